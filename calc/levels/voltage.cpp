@@ -1,0 +1,85 @@
+#include "voltage.h"
+
+#include <cmath>
+
+#include "core/entry.h"
+#include "core/number.h"
+#include "core/text.h"
+
+namespace peg {
+
+namespace {
+
+// k turns U² into the square of the rms voltage: Upp²/8, Up²/2, Urms²/1.
+Real RmsDivisor(int kind)
+{
+    switch (kind) {
+    case 0:
+        return 8;
+    case 1:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+// The power with its unit prefix. 0.001, 1e-6 and 1e-9 are the nearest 64-bit
+// values, so a stored power at an exact decade (which lies just below it) goes
+// to the lower row: 1 Vrms on 1000 ohm shows 1000.0 µW.
+void WritePower(Real p, Caption& unit, Caption& number)
+{
+    if (p >= 1000) {
+        unit.SetText("kW");
+        number.SetText(FixedText(p * 0.001L, 3, 3));
+    } else if (p >= 1) {
+        unit.SetText("W");
+        number.SetText(FixedText(p, 3, 3));
+    } else if (p >= 0.001L) {
+        unit.SetText("mW");
+        number.SetText(FixedText(p * 1000, 3, 1));
+    } else if (p >= 1e-6L) {
+        unit.SetText("µW");
+        number.SetText(FixedText(p * 1e6L, 3, 1));
+    } else if (p >= 1e-9L) {
+        unit.SetText("nW");
+        number.SetText(FixedText(p * 1e9L, 3, 1));
+    } else {
+        unit.SetText("pW");
+        number.SetText(FixedText(p * 1e12L, 3, 1));
+    }
+}
+
+}  // namespace
+
+void Edit18Change(const VoltagePage& page)
+{
+    const Real u = ReadEntry(page.Edit18, "0", MinusRule::Yes);
+
+    // The level of the entered value itself, whatever kind of U it is: 1 µV is 0 dBµV.
+    if (u == 0) {
+        page.Label104.SetText(kNoValue);
+    } else {
+        const Real level = Store(20 * (Log10(std::fabs(u)) + 6));
+        page.Label104.SetText(FixedText(level, 3, 2));
+    }
+
+    const Real k = RmsDivisor(page.RadioGroup2.ItemIndex());
+    const Real r = ReadEntry(page.Edit19, "0", MinusRule::No);
+    if (r == 0) {
+        page.Label106.SetText(kNoValue);
+        page.Label108.SetText(kNoValue);
+        return;
+    }
+
+    const Real p = Store(Div(u * u, r * k));
+    if (p == 0) {
+        page.Label108.SetText(kNoValue);
+    } else {
+        // dBm: the level against 1 mW.
+        const Real dbm = Store(10 * (Log10(p) + 3));
+        page.Label108.SetText(FixedText(dbm, 3, 2));
+    }
+    WritePower(p, page.Label107, page.Label106);
+}
+
+}  // namespace peg

@@ -1,0 +1,139 @@
+#include "text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "separator.h"
+
+namespace peg {
+
+namespace {
+
+// A non-negative value as a digit string: value = 0.digits × 10^point, i.e.
+// `point` digits stand before the decimal point (none or negative: leading
+// zeros after it).
+struct Digits {
+    std::string digits;
+    int point = 0;
+};
+
+// The decimal expansion of a >= 0 to 18 significant digits, rounded to nearest.
+// std::to_chars is exact and locale-free.
+Digits Significant18(Real a)
+{
+    if (a == 0)
+        return {"0", 1};
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 17).ptr;
+    const std::string s(buf, end);  // d.ddddddddddddddddde±XX
+    const size_t e = s.find('e');
+    return {s.substr(0, 1) + s.substr(2, e - 2), std::atoi(s.c_str() + e + 1) + 1};
+}
+
+// The decimal expansion of 0 <= a < 10 to 17 decimals, rounded to nearest.
+Digits Decimals17(Real a)
+{
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, 17).ptr;
+    const std::string s(buf, end);  // d.ddddddddddddddddd, or 10.000... after rounding
+    const size_t dot = s.find('.');
+    return {s.substr(0, dot) + s.substr(dot + 1), static_cast<int>(dot)};
+}
+
+// Keeps the first `keep` digits; a first dropped digit of 5 or more adds one
+// to the last kept digit, carrying leftwards. A carry out of the leading digit
+// adds a digit in front (9.96 -> 10.0).
+void RoundAt(Digits& d, int keep)
+{
+    if (keep < 0) {
+        d.digits.insert(0, -keep, '0');
+        d.point += -keep;
+        keep = 0;
+    }
+    if (static_cast<int>(d.digits.size()) <= keep) {
+        d.digits.append(keep - d.digits.size(), '0');
+        return;
+    }
+    const bool up = d.digits[keep] >= '5';
+    d.digits.resize(keep);
+    if (!up)
+        return;
+    int i = keep - 1;
+    for (; i >= 0 && d.digits[i] == '9'; --i)
+        d.digits[i] = '0';
+    if (i >= 0) {
+        ++d.digits[i];
+    } else {
+        d.digits.insert(d.digits.begin(), '1');
+        ++d.point;
+    }
+}
+
+// Fixed-point text with `decimals` decimals (at least one) after the separator.
+std::string Fixed(Digits d, int decimals, const std::string& separator)
+{
+    if (d.point < 1) {  // 0.000ddd: make the integer digit explicit
+        d.digits.insert(0, 1 - d.point, '0');
+        d.point = 1;
+    }
+    RoundAt(d, d.point + decimals);
+    std::string integer = d.digits.substr(0, d.point);
+    const size_t first = integer.find_first_not_of('0');
+    integer = first == std::string::npos ? "0" : integer.substr(first);
+    return integer + separator + d.digits.substr(d.point);
+}
+
+// d.dddE±xxx with `significant` digits and an exponent of at least
+// `exponentDigits` digits.
+std::string Scientific(Digits d, int significant, int exponentDigits, const std::string& separator)
+{
+    int exponent = 0;
+    if (d.digits != "0") {
+        RoundAt(d, significant);
+        d.digits.resize(significant);  // a carry out of the lead digit left a trailing 0
+        exponent = d.point - 1;
+    } else {
+        d.digits.assign(significant, '0');
+    }
+    std::string number = std::to_string(std::abs(exponent));
+    if (static_cast<int>(number.size()) < exponentDigits)
+        number.insert(0, exponentDigits - number.size(), '0');
+    return d.digits.substr(0, 1) + separator + d.digits.substr(1) + "E" + (exponent < 0 ? "-" : "+") + number;
+}
+
+std::string PadLeft(std::string text, int width)
+{
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
+}  // namespace
+
+std::string FixedText(Real x, int width, int decimals)
+{
+    const Real a = std::fabs(x);
+    const std::string sign = x < 0 ? "-" : "";
+    if (a >= 1e36L) {
+        const int significant = std::clamp(width - 8, 2, 18);
+        return (x < 0 ? "-" : " ") + Scientific(Significant18(a), significant, 4, ".");
+    }
+    const Digits d = a < 10 ? Decimals17(a) : Significant18(a);
+    return PadLeft(sign + Fixed(d, decimals, "."), width);
+}
+
+std::string FormatFixed2(Real x)
+{
+    const std::string sign = x < 0 ? "-" : "";
+    return PadLeft(sign + Fixed(Significant18(std::fabs(x)), 2, DecimalSeparator()), 3);
+}
+
+std::string FormatScientific2(Real x)
+{
+    const std::string sign = x < 0 ? "-" : "";
+    return PadLeft(sign + Scientific(Significant18(std::fabs(x)), 2, 3, DecimalSeparator()), 8);
+}
+
+}  // namespace peg
