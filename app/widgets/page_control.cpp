@@ -1,0 +1,172 @@
+#include "page_control.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+
+namespace peg {
+
+// The tabs, laid out in rows that each span the full width.
+class TabRows : public QWidget {
+public:
+    explicit TabRows(PageControl* control) : QWidget(control), control_(control)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setMouseTracking(true);
+        setAttribute(Qt::WA_Hover);
+    }
+
+    // Lays the tabs out for the given width; returns the height of all rows.
+    int arrange(int width)
+    {
+        rects_.clear();
+        const int rowHeight = fontMetrics().height() + 7;
+        QList<QList<int>> rows{{}};
+        int used = 0;
+        for (int i = 0; i < control_->count(); ++i) {
+            const int w = tabWidth(i);
+            if (!rows.last().isEmpty() && used + w > width) {
+                rows.append(QList<int>());
+                used = 0;
+            }
+            rows.last().append(i);
+            used += w;
+        }
+        rects_.resize(control_->count());
+        // Stretch every row to the full width, as wrapped tabs do.
+        for (int r = 0; r < rows.size(); ++r) {
+            int natural = 0;
+            for (int i : rows[r])
+                natural += tabWidth(i);
+            int x = 0;
+            for (int k = 0; k < rows[r].size(); ++k) {
+                const int i = rows[r][k];
+                const int w = k + 1 == rows[r].size() ? width - x : tabWidth(i) * width / qMax(1, natural);
+                rects_[i] = QRect(x, r * rowHeight, w, rowHeight);
+                x += w;
+            }
+        }
+        update();
+        return rows.size() * rowHeight;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        for (int i = 0; i < rects_.size(); ++i) {
+            QStyleOptionTab option;
+            option.initFrom(this);
+            option.rect = rects_[i];
+            option.text = control_->caption(i);
+            option.shape = QTabBar::RoundedNorth;
+            option.position = QStyleOptionTab::Middle;
+            option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+            if (i == control_->currentIndex()) {
+                option.state |= QStyle::State_Selected;
+                if (hasFocus())
+                    option.state |= QStyle::State_HasFocus;
+            }
+            QColor text = palette().color(QPalette::WindowText);
+            if (i == hovered_) {
+                option.state |= QStyle::State_MouseOver;
+                text = palette().color(QPalette::Highlight);
+            }
+            option.palette.setColor(QPalette::WindowText, text);
+            option.palette.setColor(QPalette::ButtonText, text);
+            style()->drawControl(QStyle::CE_TabBarTab, &option, &p, this);
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const int i = tabAt(event->position().toPoint());
+        if (i >= 0)
+            control_->setCurrentIndex(i);
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override { setHovered(tabAt(event->position().toPoint())); }
+    void leaveEvent(QEvent*) override { setHovered(-1); }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int n = control_->count();
+        if (event->key() == Qt::Key_Right)
+            control_->setCurrentIndex((control_->currentIndex() + 1) % n);
+        else if (event->key() == Qt::Key_Left)
+            control_->setCurrentIndex((control_->currentIndex() + n - 1) % n);
+        else
+            event->ignore();
+    }
+
+private:
+    int tabWidth(int i) const { return fontMetrics().horizontalAdvance(control_->caption(i)) + 14; }
+
+    int tabAt(QPoint point) const
+    {
+        for (int i = 0; i < rects_.size(); ++i)
+            if (rects_[i].contains(point))
+                return i;
+        return -1;
+    }
+
+    void setHovered(int i)
+    {
+        if (i != hovered_) {
+            hovered_ = i;
+            update();
+        }
+    }
+
+    PageControl* control_;
+    QList<QRect> rects_;
+    int hovered_ = -1;
+};
+
+PageControl::PageControl(QWidget* parent) : QWidget(parent), rows_(new TabRows(this)), stack_(new QStackedWidget(this))
+{
+    setFocusProxy(rows_);
+    connect(stack_, &QStackedWidget::currentChanged, this, [this](int index) {
+        rows_->update();
+        emit currentChanged(index);
+    });
+}
+
+void PageControl::addPage(QWidget* page, const QString& caption)
+{
+    captions_.append(caption);
+    stack_->addWidget(page);
+    arrange();
+}
+
+void PageControl::setCurrentIndex(int index)
+{
+    if (index >= 0 && index < count())
+        stack_->setCurrentIndex(index);
+}
+
+QWidget* PageControl::tabRows() const { return rows_; }
+
+void PageControl::resizeEvent(QResizeEvent*) { arrange(); }
+
+void PageControl::arrange()
+{
+    const int rowsHeight = rows_->arrange(width());
+    rows_->setGeometry(0, 0, width(), rowsHeight);
+    // The pages sit inside a 2-pixel frame below the tabs.
+    stack_->setGeometry(4, rowsHeight + 4, width() - 8, height() - rowsHeight - 8);
+}
+
+void PageControl::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = QRect(0, rows_->height(), width(), height() - rows_->height());
+    frame.shape = QTabBar::RoundedNorth;
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+}
+
+}  // namespace peg

@@ -1,0 +1,82 @@
+#include "radio_group.h"
+
+#include <QEvent>
+#include <QRadioButton>
+
+namespace peg {
+
+RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
+{
+    buttons_.setExclusive(true);
+    connect(&buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked || id == index_)
+            return;
+        index_ = id;
+        emit itemChosen(id);
+    });
+}
+
+void RadioGroup::setItems(const QStringList& items)
+{
+    for (QAbstractButton* b : buttons_.buttons()) {
+        buttons_.removeButton(b);
+        delete b;
+    }
+    items_ = items;
+    index_ = items.isEmpty() ? -1 : 0;
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], this);
+        b->setChecked(i == 0);
+        buttons_.addButton(b, i);
+        b->show();
+    }
+    arrange();
+}
+
+void RadioGroup::setColumns(int columns)
+{
+    columns_ = qMax(1, columns);
+    arrange();
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (QAbstractButton* b = buttons_.button(index))
+        b->setChecked(true);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    arrange();
+}
+
+void RadioGroup::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        arrange();
+}
+
+// The buttons share the area below the caption evenly: columns across,
+// rows down, each button as wide as its column.
+void RadioGroup::arrange()
+{
+    const int count = buttons_.buttons().size();
+    if (count == 0)
+        return;
+    const int rows = (count + columns_ - 1) / columns_;
+    const int top = fontMetrics().height() - 2;
+    const int left = 6;
+    const int width = (this->width() - 2 * left) / columns_;
+    const int height = qMax(1, (this->height() - top - 2) / rows);
+    for (int i = 0; i < count; ++i) {
+        QAbstractButton* b = buttons_.button(i);
+        const int column = i / rows;
+        const int row = i % rows;
+        const int h = qMin(height, b->sizeHint().height());
+        b->setGeometry(left + column * width, top + row * height + (height - h) / 2, width, h);
+    }
+}
+
+}  // namespace peg

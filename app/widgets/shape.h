@@ -1,0 +1,31 @@
+// A bar: a filled rectangle with an outline, whose width the program sets.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace peg {
+
+class Shape : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+    Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor)
+
+public:
+    explicit Shape(QWidget* parent = nullptr) : QWidget(parent) {}
+
+    QColor brushColor() const { return brush_; }
+    void setBrushColor(const QColor& color);
+    QColor penColor() const { return pen_; }
+    void setPenColor(const QColor& color);
+    void setBarWidth(int pixels) { resize(qMax(0, pixels), height()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor brush_ = Qt::white;
+    QColor pen_ = Qt::black;
+};
+
+}  // namespace peg
