@@ -36,9 +36,6 @@ TForm1::TForm1(Platform platform, QWidget* parent)
     setWindowTitle(QStringLiteral("Pegulator  Version 1.2a"));
     setWindowIcon(ProgramIcon());
 
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
     QPalette red = palette();
     red.setColor(QPalette::WindowText, Qt::red);
     red.setColor(QPalette::ButtonText, Qt::red);

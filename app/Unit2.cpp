@@ -30,9 +30,6 @@ TAboutBox::TAboutBox(QWidget* parent)
     // Closing the main window ends the program even while this box is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
     setAutoFillBackground(true);
     QPalette brown = palette();
     brown.setColor(QPalette::Window, QColor(159, 80, 0));

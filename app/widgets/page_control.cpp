@@ -102,7 +102,7 @@ protected:
     }
 
 private:
-    int tabWidth(int i) const { return fontMetrics().horizontalAdvance(control_->caption(i)) + 14; }
+    int tabWidth(int i) const { return fontMetrics().horizontalAdvance(control_->caption(i)) + 20; }
 
     int tabAt(QPoint point) const
     {

@@ -1,0 +1,85 @@
+#include "dbuv.h"
+
+#include <string>
+
+#include "core/entry.h"
+#include "core/number.h"
+#include "core/text.h"
+
+namespace peg {
+
+namespace {
+
+// The voltage, given in µV, with its unit prefix. 1e-6 and 0.001 as
+// multipliers are the nearest 64-bit values; the bounds are exact.
+std::string VoltageText(Real u, Caption& unit)
+{
+    if (u >= 1e6L) {
+        unit.SetText("V");
+        return FixedText(u * 1e-6L, 3, 1);
+    }
+    if (u >= 1000) {
+        unit.SetText("mV");
+        return FixedText(u * 0.001L, 3, 1);
+    }
+    if (u >= 1) {
+        unit.SetText("µV");
+        return FixedText(u, 3, 2);
+    }
+    unit.SetText("nV");
+    return FixedText(u * 1000, 3, 2);
+}
+
+// The meter in the scale of the HF calibration: S0 at -20, S9 at 34 (50 µV),
+// S9 + 60 dB at 94. The green bar runs 5 px per dB up to S9 (30 px per S-step),
+// the red one 3 px per dB above it (30 px per 10 dB).
+void WriteMeter(Real s, const DbuvPage& page)
+{
+    // Whole dB for the bar length: s + 0.5 cut toward zero, so -14 gives -13.
+    if (s < -20) {
+        page.Shape1.SetWidth(0);
+        page.Shape2.SetWidth(0);
+        page.Label150.SetText("");
+    } else if (s <= 34) {
+        const int n = static_cast<int>(s + 0.5L);
+        page.Shape1.SetWidth((n + 20) * 5);
+        page.Shape2.SetWidth(0);
+        page.Label150.SetText("");
+    } else if (s <= 94) {
+        const int n = static_cast<int>(s + 0.5L);
+        page.Shape1.SetWidth(270);
+        page.Shape2.SetWidth((n - 34) * 3);
+        page.Label150.SetText("");
+    } else {
+        page.Shape1.SetWidth(270);
+        page.Shape2.SetWidth(180);
+        page.Label150.SetText("over");
+    }
+}
+
+}  // namespace
+
+void Edit24Change(const DbuvPage& page)
+{
+    const Real x = ReadEntry(page.Edit24, "0", MinusRule::Yes);
+    Real s = x;
+
+    std::string voltage = kNoValue;
+    if (x > 180) {
+        page.Label137.SetText("> 1 kV");
+    } else if (x < -80) {
+        page.Label137.SetText("< 0.1 nV");
+    } else {
+        // U in µV: 0 dBµV is 1 µV.
+        const Real u = Store(Exp(Ln10() * (x * 0.05L)));
+        // From VHF up S9 is 5 µV, 20 dB lower than on HF: the meter reads 20 dB more.
+        if (page.RadioGroup4.ItemIndex() == 1)
+            s = Store(x + 20);
+        voltage = VoltageText(u, page.Label137);
+    }
+    page.Label136.SetText(voltage);
+
+    WriteMeter(s, page);
+}
+
+}  // namespace peg
