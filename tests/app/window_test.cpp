@@ -1,0 +1,255 @@
+// The main window as the user meets it: start-up state, About box, F1 help,
+// the decimal key filter and the fault box.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "Unit2.h"
+#include "desktop.h"
+#include "gui_fixture.h"
+#include "widgets/page_control.h"
+#include "widgets/radio_group.h"
+
+using peg::test::Window;
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheFirstPageAndEmptyResults()
+    {
+        Window w;
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("Pegulator  Version 1.2a"));
+        QCOMPARE(w.form->centralWidget()->size(), QSize(617, 250));
+        QCOMPARE(w.form->minimumSize(), w.form->maximumSize());
+        QVERIFY(!(w.form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!w.form->windowIcon().isNull());
+        QCOMPARE(w.form->PageControl1()->currentIndex(), 0);
+        QCOMPARE(w.form->PageControl1()->geometry(), QRect(8, 0, 601, 241));
+        QCOMPARE(w.form->focusWidget(), w.find("Edit18"));
+        QCOMPARE(w.find<QLineEdit>("Edit19")->text(), QStringLiteral("50"));
+        QCOMPARE(w.find<peg::RadioGroup>("RadioGroup2")->itemIndex(), 0);
+        QVERIFY(w.find<peg::RadioGroup>("RadioGroup2")->button(0)->isChecked());
+        for (QLabel* label : w.form->findChildren<QLabel*>())
+            if (label->property("result").toBool())
+                QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
+        QCOMPARE(w.find<QLabel>("Label107")->text(), QStringLiteral("W"));
+        QVERIFY(w.boxes.lines.isEmpty());
+        QVERIFY(!w.form->AboutBox()->isVisible());
+    }
+
+    void pagesHaveTheirCaptionsAndHelpContexts_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("context");
+        const struct {
+            const char* name;
+            const char* caption;
+            int context;
+        } pages[] = {{"TabSheet1", "U --> dBµV, W, dBm ", 5}, {"TabSheet10", "U, P --> dB, dBµV, dBm", 6},
+                     {"TabSheet2", "dB --> 1:n (P, U)", 7},    {"TabSheet3", "dBm --> P, U", 8},
+                     {"TabSheet4", "dBµV --> U, S-Wert", 9},   {"TabSheet6", "Koaxialkabel", 10},
+                     {"TabSheet7", "EIRP/ERP", 11},            {"TabSheet8", "SWR", 12},
+                     {"TabSheet9", "Feldstärke", 13}};
+        for (int i = 0; i < 9; ++i)
+            QTest::newRow(pages[i].name) << i << QString::fromLatin1(pages[i].name)
+                                         << QString::fromUtf8(pages[i].caption) << pages[i].context;
+    }
+    void pagesHaveTheirCaptionsAndHelpContexts()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(int, context);
+        Window w;
+        peg::PageControl* pages = w.form->PageControl1();
+        QCOMPARE(pages->count(), 9);
+        QCOMPARE(pages->page(index)->objectName(), name);
+        QCOMPARE(pages->caption(index), caption);
+
+        // F1 anywhere on the page asks for the page's context.
+        pages->setCurrentIndex(index);
+        pages->page(index)->setFocus();
+        QTest::keyClick(pages->page(index), Qt::Key_F1);
+        QCOMPARE(w.help.lines, QStringList{QStringLiteral("help context %1").arg(context)});
+        QCOMPARE(w.help.files, QStringList{QStringLiteral("pegulator12.hlp")});
+    }
+
+    void f1WalksOutToTheFirstHelpContext()
+    {
+        Window w;
+        QTest::keyClick(w.find("Edit18"), Qt::Key_F1);
+        // A radio button sits two levels deep: group, group box, page.
+        QTest::keyClick(w.find<peg::RadioGroup>("RadioGroup2")->button(2), Qt::Key_F1);
+        w.form->PageControl1()->setFocus();
+        QTest::keyClick(w.form->PageControl1()->tabRows(), Qt::Key_F1);
+        QCOMPARE(w.help.lines, (QStringList{"help context 5", "help context 5", "help context 12"}));
+    }
+
+    void helpMenuShowsTheContentsOfTheSameFile()
+    {
+        Window w;
+        QTest::keyClick(w.find("Edit18"), Qt::Key_F1);
+        w.form->Help1()->trigger();
+        QTest::keyClick(w.find("Edit18"), Qt::Key_F1);
+        QCOMPARE(w.help.lines, (QStringList{"help context 5", "help contents", "help context 5"}));
+        QCOMPARE(w.help.files, QStringList(3, QStringLiteral("pegulator12.hlp")));
+        QCOMPARE(w.form->Info1()->text(), QStringLiteral("&Info"));
+        QCOMPARE(w.form->Help1()->text(), QStringLiteral("&Hilfe"));
+    }
+
+    void aboutBoxIsModelessAndOnlyHides()
+    {
+        Window w;
+        peg::TAboutBox* about = w.form->AboutBox();
+        QCOMPARE(about->windowTitle(), QStringLiteral("Software für Funkamateure"));
+        QCOMPARE(about->size(), QSize(298, 213));
+        QCOMPARE(about->findChild<QLabel*>("ProductName")->text(), QStringLiteral("Pegulator"));
+        QCOMPARE(about->findChild<QLabel*>("Version")->text(), QStringLiteral("Version 1.2a"));
+        QCOMPARE(about->findChild<QLabel*>("Comments")->text(), QStringLiteral("06/2001"));
+        QCOMPARE(about->OKButton()->text(), QStringLiteral("Rechnen"));
+        QVERIFY(about->OKButton()->isDefault());
+
+        w.form->Info1()->trigger();
+        w.form->Info1()->trigger();
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->isModal());
+        QCOMPARE(w.form->findChildren<peg::TAboutBox*>().size(), 1);
+        // The main window stays usable while the box is open.
+        w.find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
+        QCOMPARE(w.find<QLabel>("Label104")->text(), QStringLiteral("120.00"));
+
+        QTest::mouseClick(about->OKButton(), Qt::LeftButton);
+        QVERIFY(!about->isVisible());
+        w.form->Info1()->trigger();
+        QVERIFY(about->isVisible());
+        QTest::keyClick(about->OKButton(), Qt::Key_Return);  // Enter presses the default button
+        QVERIFY(!about->isVisible());
+        w.form->Info1()->trigger();
+        about->close();
+        QVERIFY(!about->isVisible());
+        QCOMPARE(w.form->AboutBox(), about);
+
+        // F1 in the box has no context to go to.
+        w.form->Info1()->trigger();
+        QTest::keyClick(about->OKButton(), Qt::Key_F1);
+        QVERIFY(w.help.lines.isEmpty());
+    }
+
+    void decimalPointKeyTypesTheSeparator_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German") << QStringLiteral(",") << QStringLiteral("1,5");
+        QTest::newRow("point") << QStringLiteral(".") << QStringLiteral("1.5");
+    }
+    void decimalPointKeyTypesTheSeparator()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, shown);
+        Window w(separator.toStdString());
+        auto* edit = w.find<QLineEdit>("Edit18");
+        QTest::keyClicks(edit, QStringLiteral("1.5"));
+        QCOMPARE(edit->text(), shown);
+        // The entry converts: 1.5 V is 123.52 dBµV, with no fault on the way.
+        QCOMPARE(w.find<QLabel>("Label104")->text(), QStringLiteral("123.52"));
+        QVERIFY(w.boxes.lines.isEmpty());
+    }
+
+    void pastedTextIsNotFiltered()
+    {
+        Window w;
+        auto* edit = w.find<QLineEdit>("Edit18");
+        edit->setText(QStringLiteral("1.5"));
+        QCOMPARE(edit->text(), QStringLiteral("1.5"));
+        QCOMPARE(w.boxes.lines,
+                 QStringList{"box \"Pegulator V. 1.2a\" \"'1.5' ist kein gültiger Fließkommawert.\" stop"});
+    }
+
+    void everyEntryHasTheKeyFilter()
+    {
+        Window w;
+        QStringList filtered;
+        for (QLineEdit* edit : w.form->findChildren<QLineEdit*>(QRegularExpression("^Edit\\d+$"))) {
+            edit->clear();
+            QTest::keyClick(edit, Qt::Key_Period);
+            if (edit->text() == QStringLiteral(","))
+                filtered.append(edit->objectName());
+        }
+        filtered.sort();
+        QStringList all;
+        for (int i = 1; i <= 24; ++i)
+            if (w.form->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i)))
+                all.append(QStringLiteral("Edit%1").arg(i));
+        all.sort();
+        QVERIFY(!all.isEmpty());
+        QCOMPARE(filtered, all);
+    }
+
+    void faultEndsTheRecalculationAndTheNextKeyComputes()
+    {
+        Window w;
+        auto* edit = w.find<QLineEdit>("Edit18");
+        QTest::keyClicks(edit, QStringLiteral("1a"));
+        QCOMPARE(w.boxes.lines,
+                 QStringList{"box \"Pegulator V. 1.2a\" \"'1a' ist kein gültiger Fließkommawert.\" stop"});
+        QCOMPARE(edit->text(), QStringLiteral("1a"));
+        QCOMPARE(w.find<QLabel>("Label104")->text(), QStringLiteral("120.00"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QStringLiteral("0"));
+        QCOMPARE(w.find<QLabel>("Label104")->text(), QStringLiteral("140.00"));
+        QCOMPARE(w.boxes.lines.size(), 1);
+    }
+
+    void faultBoxIsAModalStopBox()
+    {
+        peg::DesktopBoxes boxes;
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::WindowModality modality = Qt::NonModal;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            modality = box->windowModality();
+            QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+            box->button(QMessageBox::Ok)->click();
+        });
+        peg::test::ModalWatchdog watchdog;
+        boxes.Show(QStringLiteral("Pegulator V. 1.2a"), QStringLiteral("Fließkommadivision durch Null."), true);
+        QCOMPARE(caption, QStringLiteral("Pegulator V. 1.2a"));
+        QCOMPARE(text, QStringLiteral("Fließkommadivision durch Null."));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(modality, Qt::ApplicationModal);
+    }
+
+    void localeChangeReadsTheSeparatorAgain()
+    {
+        Window w;
+        QCOMPARE(w.localeReads, 0);
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(w.form.get(), &change);
+        QCOMPARE(w.localeReads, 1);
+    }
+
+    void switchingPagesKeepsResults()
+    {
+        Window w;
+        w.find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
+        w.form->PageControl1()->setCurrentIndex(7);
+        w.form->PageControl1()->setCurrentIndex(0);
+        QCOMPARE(w.find<QLabel>("Label104")->text(), QStringLiteral("120.00"));
+        QCOMPARE(w.find<QLabel>("Label106")->text(), QStringLiteral("2.5"));
+    }
+};
+
+PEG_GUI_TEST_MAIN(WindowTest)
+#include "window_test.moc"
