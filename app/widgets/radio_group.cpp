@@ -8,10 +8,14 @@ namespace peg {
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
 {
     buttons_.setExclusive(true);
+    // A stop of its own in the keyboard order (a plain group box would be
+    // left out of it), standing in for its chosen button.
+    setFocusPolicy(Qt::TabFocus);
     connect(&buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (!checked || id == index_)
             return;
         index_ = id;
+        updateTabStop();
         emit itemChosen(id);
     });
 }
@@ -26,11 +30,21 @@ void RadioGroup::setItems(const QStringList& items)
     index_ = items.isEmpty() ? -1 : 0;
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
-        b->setChecked(i == 0);
         buttons_.addButton(b, i);
+        b->setChecked(i == 0);  // in the group, so only the chosen button takes tab focus
         b->show();
     }
+    updateTabStop();
     arrange();
+}
+
+// Tab enters the group at its chosen button and leaves it after the last one;
+// the arrow keys move between the buttons.
+void RadioGroup::updateTabStop()
+{
+    for (QAbstractButton* b : buttons_.buttons())
+        b->setFocusPolicy(buttons_.id(b) == index_ ? Qt::StrongFocus : Qt::ClickFocus);
+    setFocusProxy(buttons_.button(index_));
 }
 
 void RadioGroup::setColumns(int columns)

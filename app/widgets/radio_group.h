@@ -36,6 +36,7 @@ protected:
 
 private:
     void arrange();
+    void updateTabStop();
 
     QStringList items_;
     int columns_ = 1;

@@ -1,0 +1,90 @@
+// Keyboard order and hints of every page.
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include "gui_fixture.h"
+#include "widgets/page_control.h"
+#include "widgets/radio_group.h"
+
+using peg::test::Window;
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tabWalksThePageInItsKeyboardOrder_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("TabSheet1") << 0 << QStringList{"Edit18", "RadioGroup2", "Edit19"};
+        QTest::newRow("TabSheet10") << 1 << QStringList{"RadioGroup3", "Edit21", "Edit20"};
+        QTest::newRow("TabSheet2") << 2 << QStringList{"Edit22"};
+        QTest::newRow("TabSheet3") << 3 << QStringList{"Edit23"};
+        QTest::newRow("TabSheet4") << 4 << QStringList{"Edit24", "RadioGroup4"};
+        QTest::newRow("TabSheet6") << 5 << QStringList{"ComboBox1", "ComboBox2", "Edit1"};
+        QTest::newRow("TabSheet7") << 6
+                                   << QStringList{"ComboBox3", "Edit2", "ComboBox4", "Edit3", "Edit4", "RadioGroup1"};
+        QTest::newRow("TabSheet8") << 7
+                                   << QStringList{"Edit9",  "Edit10", "Edit11", "Edit12", "Edit15",
+                                                  "Edit16", "Edit13", "Edit14", "Edit17"};
+        QTest::newRow("TabSheet9") << 8 << QStringList{"Edit5", "Edit6", "Edit7", "Edit8"};
+    }
+    void tabWalksThePageInItsKeyboardOrder()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, order);
+        Window w;
+        peg::PageControl* pages = w.form->PageControl1();
+        pages->setCurrentIndex(page);
+        pages->tabRows()->setFocus();
+        QStringList walked;
+        for (int i = 0; i <= order.size(); ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QTest::keyClick(focused, Qt::Key_Tab);
+            walked.append(ControlOf(QApplication::focusWidget(), pages));
+        }
+        // After the page's last control Tab returns to the row of tabs.
+        QCOMPARE(walked, order + QStringList{"PageControl1"});
+    }
+
+    void hintsShowExactlyWhereListed()
+    {
+        Window w;
+        const QMap<QString, QString> expected = {
+            {"Image1", "Ueff = 0.707*Us"},
+            {"RadioGroup2", "siehe Diagramm"},
+            {"Edit23", "-130 ... 90 dBm"},
+            {"Edit24", "-80 ... 180 dBµV"},
+            {"GroupBox21", "1 S-Stufe = 6 dB"},
+            {"RadioGroup4", "S9 = 50 µV,  > VHF 5 µV "},
+            {"Edit9", "Vorlaufspannung"},
+            {"Edit10", "Rücklaufspannung"},
+            {"Edit11", "Lastwiderstand"},
+            {"Edit12", "Wellenwiderstand"},
+            {"Edit13", "-1 ... 0 ... +1"},
+            {"Edit14", "1 ..."},
+            {"Edit15", "1 ..."},
+        };
+        QMap<QString, QString> hints;
+        for (QWidget* widget : w.form->findChildren<QWidget*>())
+            if (!widget->toolTip().isEmpty())
+                hints[widget->objectName()] = widget->toolTip();
+        QCOMPARE(hints, expected);
+    }
+
+private:
+    // The named control that holds the focus: a radio button stands for its group.
+    static QString ControlOf(QWidget* focused, peg::PageControl* pages)
+    {
+        if (focused == pages->tabRows())
+            return QStringLiteral("PageControl1");
+        for (QWidget* w = focused; w; w = w->parentWidget())
+            if (qobject_cast<peg::RadioGroup*>(w))
+                return w->objectName();
+        return focused ? focused->objectName() : QStringLiteral("(none)");
+    }
+};
+
+PEG_GUI_TEST_MAIN(LayoutTest)
+#include "layout_test.moc"
