@@ -1,5 +1,6 @@
 // Keyboard order and hints of every page.
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "gui_fixture.h"
@@ -71,6 +72,23 @@ private slots:
             if (!widget->toolTip().isEmpty())
                 hints[widget->objectName()] = widget->toolTip();
         QCOMPARE(hints, expected);
+    }
+
+    void arrowKeysChooseWithinARadioGroup()
+    {
+        Window w;
+        auto* group = w.find<peg::RadioGroup>("RadioGroup2");
+        w.find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
+        group->setFocus();
+        QCOMPARE(QApplication::focusWidget(), group->button(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(group->itemIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), group->button(1));
+        // "Us" recomputes the page: 1 V peak across 50 ohm is 10 mW.
+        QCOMPARE(w.find<QLabel>("Label106")->text(), QStringLiteral("10.0"));
+        // Tab now leaves from the chosen button to the next control.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.find("Edit19"));
     }
 
 private:
