@@ -9,10 +9,19 @@
 #include <QScreen>
 
 #include "Unit2.h"
+#include "cable_lists.h"
 #include "core/fault.h"
 #include "key_filter.h"
 #include "qt_controls.h"
 #include "ui_TabSheet1.h"
+#include "ui_TabSheet10.h"
+#include "ui_TabSheet2.h"
+#include "ui_TabSheet3.h"
+#include "ui_TabSheet4.h"
+#include "ui_TabSheet6.h"
+#include "ui_TabSheet7.h"
+#include "ui_TabSheet8.h"
+#include "ui_TabSheet9.h"
 #include "widgets/page_control.h"
 #include "widgets/program_icon.h"
 
@@ -24,6 +33,17 @@ struct PageInfo {
     const char* caption;
     int helpContext;
 };
+
+// A page as laid out in its .ui file; the form keeps the Ui object for the
+// named controls.
+template <class Form>
+QWidget* Load(std::unique_ptr<Form>& ui)
+{
+    ui = std::make_unique<Form>();
+    auto* page = new QWidget;
+    ui->setupUi(page);
+    return page;
+}
 
 }  // namespace
 
@@ -87,22 +107,20 @@ void TForm1::BuildPages()
     };
     keyFilter_ = new DecimalKeyFilterObject(this);
 
-    ui1_ = std::make_unique<Ui::TabSheet1>();
-    auto* tabSheet1 = new QWidget;
-    ui1_->setupUi(tabSheet1);
-    add(tabSheet1, {"U --> dBµV, W, dBm ", 5});
+    add(Load(ui1_), {"U --> dBµV, W, dBm ", 5});
+    add(Load(ui10_), {"U, P --> dB, dBµV, dBm", 6});
+    add(Load(ui2_), {"dB --> 1:n (P, U)", 7});
+    add(Load(ui3_), {"dBm --> P, U", 8});
+    add(Load(ui4_), {"dBµV --> U, S-Wert", 9});
+    add(Load(ui6_), {"Koaxialkabel", 10});
+    add(Load(ui7_), {"EIRP/ERP", 11});
+    add(Load(ui8_), {"SWR", 12});
+    add(Load(ui9_), {"Feldstärke", 13});
 
-    // Pages whose layouts are still to come, so the nine tabs stand in order.
-    const PageInfo later[] = {{"U, P --> dB, dBµV, dBm", 6}, {"dB --> 1:n (P, U)", 7}, {"dBm --> P, U", 8},
-                              {"dBµV --> U, S-Wert", 9},     {"Koaxialkabel", 10},     {"EIRP/ERP", 11},
-                              {"SWR", 12},                   {"Feldstärke", 13}};
-    const char* names[] = {"TabSheet10", "TabSheet2", "TabSheet3", "TabSheet4",
-                           "TabSheet6",  "TabSheet7", "TabSheet8", "TabSheet9"};
-    for (int i = 0; i < 8; ++i) {
-        auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(names[i]));
-        add(page, later[i]);
-    }
+    FillCableNames(ui6_->ComboBox1);
+    FillFrequencies(ui6_->ComboBox2);
+    FillFrequencies(ui7_->ComboBox3);
+    FillCableNames(ui7_->ComboBox4);
 }
 
 // The wiring table: every input and the recalculation it runs.
@@ -115,6 +133,51 @@ void TForm1::Wire()
     OnChange(ui1_->Edit18, edit18Change);
     OnChange(ui1_->Edit19, edit18Change);
     OnChoose(ui1_->RadioGroup2, edit18Change);
+
+    page10_.reset(new TwoPortPage{Adapt(ui10_->Edit20), Adapt(ui10_->Edit21), Adapt(ui10_->RadioGroup3),
+                                  Adapt(ui10_->Label112), Adapt(ui10_->Label117), Adapt(ui10_->Label114),
+                                  Adapt(ui10_->Label119), Adapt(ui10_->Label113), Adapt(ui10_->Label118),
+                                  Adapt(ui10_->Label120)});
+    const auto edit20Change = [this] { Edit20Change(*page10_); };
+    OnChange(ui10_->Edit20, edit20Change);
+    OnChange(ui10_->Edit21, edit20Change);
+    OnChoose(ui10_->RadioGroup3, edit20Change);
+
+    page2_.reset(new DbRatioPage{Adapt(ui2_->Edit22), Adapt(ui2_->Label125), Adapt(ui2_->Label126)});
+    OnChange(ui2_->Edit22, [this] { Edit22Change(*page2_); });
+
+    page3_.reset(new DbmPage{Adapt(ui3_->Edit23), Adapt(ui3_->Label130), Adapt(ui3_->Label131), Adapt(ui3_->Label132),
+                             Adapt(ui3_->Label133)});
+    OnChange(ui3_->Edit23, [this] { Edit23Change(*page3_); });
+
+    page4_.reset(new DbuvPage{Adapt(ui4_->Edit24), Adapt(ui4_->RadioGroup4), Adapt(ui4_->Label136),
+                              Adapt(ui4_->Label137), Adapt(ui4_->Label150), Adapt(ui4_->Shape1), Adapt(ui4_->Shape2)});
+    const auto edit24Change = [this] { Edit24Change(*page4_); };
+    OnChange(ui4_->Edit24, edit24Change);
+    OnChoose(ui4_->RadioGroup4, edit24Change);
+
+    // The cable loss, EIRP/ERP and field-strength pages join here once their
+    // calculators exist; until then their inputs start no recalculation.
+
+    const Ui::TabSheet8& swr = *ui8_;
+    page8_.reset(new SwrPage{Adapt(swr.Edit9),   Adapt(swr.Edit10),  Adapt(swr.Label29), Adapt(swr.Label56),
+                             Adapt(swr.Label57), Adapt(swr.Edit11),  Adapt(swr.Edit12),  Adapt(swr.Label66),
+                             Adapt(swr.Label67), Adapt(swr.Label68), Adapt(swr.Edit13),  Adapt(swr.Label73),
+                             Adapt(swr.Label96), Adapt(swr.Edit14),  Adapt(swr.Label76), Adapt(swr.Label97),
+                             Adapt(swr.Edit15),  Adapt(swr.Edit16),  Adapt(swr.Label79), Adapt(swr.Label80),
+                             Adapt(swr.Edit17),  Adapt(swr.Label86), Adapt(swr.Label87), *dialogs_});
+    const auto edit9Change = [this] { Edit9Change(*page8_); };
+    OnChange(swr.Edit9, edit9Change);
+    OnChange(swr.Edit10, edit9Change);
+    const auto edit11Change = [this] { Edit11Change(*page8_); };
+    OnChange(swr.Edit11, edit11Change);
+    OnChange(swr.Edit12, edit11Change);
+    OnChange(swr.Edit13, [this] { Edit13Change(*page8_); });
+    OnChange(swr.Edit14, [this] { Edit14Change(*page8_); });
+    const auto edit15Change = [this] { Edit15Change(*page8_); };
+    OnChange(swr.Edit15, edit15Change);
+    OnChange(swr.Edit16, edit15Change);
+    OnChange(swr.Edit17, [this] { Edit17Change(*page8_); });
 }
 
 void TForm1::Recalculate(const std::function<void()>& recalculation)
@@ -135,6 +198,13 @@ void TForm1::OnChange(QLineEdit* edit, std::function<void()> recalculation)
 void TForm1::OnChoose(RadioGroup* group, std::function<void()> recalculation)
 {
     connect(group, &RadioGroup::itemChosen, this, [this, recalculation] { Recalculate(recalculation); });
+}
+
+// A list fires when another item is chosen; choosing the chosen one again
+// changes nothing.
+void TForm1::OnPick(QComboBox* list, std::function<void()> recalculation)
+{
+    connect(list, &QComboBox::currentIndexChanged, this, [this, recalculation] { Recalculate(recalculation); });
 }
 
 template <class Adapter, class Interface, class Widget>

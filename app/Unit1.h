@@ -7,7 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "calc/levels/db_ratio.h"
+#include "calc/levels/dbm.h"
+#include "calc/levels/dbuv.h"
+#include "calc/levels/two_port.h"
 #include "calc/levels/voltage.h"
+#include "calc/swr/swr.h"
 #include "services.h"
 
 class QAction;
@@ -17,6 +22,14 @@ class QLineEdit;
 
 namespace Ui {
 class TabSheet1;
+class TabSheet10;
+class TabSheet2;
+class TabSheet3;
+class TabSheet4;
+class TabSheet6;
+class TabSheet7;
+class TabSheet8;
+class TabSheet9;
 }
 
 namespace peg {
@@ -70,6 +83,7 @@ private:
     void Recalculate(const std::function<void()>& recalculation);
     void OnChange(QLineEdit* edit, std::function<void()> recalculation);
     void OnChoose(RadioGroup* group, std::function<void()> recalculation);
+    void OnPick(QComboBox* list, std::function<void()> recalculation);
 
     Entry& Adapt(QLineEdit* edit);
     Caption& Adapt(QLabel* label);
@@ -86,12 +100,25 @@ private:
     bool centred_ = false;
 
     std::unique_ptr<Ui::TabSheet1> ui1_;
+    std::unique_ptr<Ui::TabSheet10> ui10_;
+    std::unique_ptr<Ui::TabSheet2> ui2_;
+    std::unique_ptr<Ui::TabSheet3> ui3_;
+    std::unique_ptr<Ui::TabSheet4> ui4_;
+    std::unique_ptr<Ui::TabSheet6> ui6_;
+    std::unique_ptr<Ui::TabSheet7> ui7_;
+    std::unique_ptr<Ui::TabSheet8> ui8_;
+    std::unique_ptr<Ui::TabSheet9> ui9_;
     std::unique_ptr<Dialogs> dialogs_;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<std::unique_ptr<Caption>> captions_;
     std::vector<std::unique_ptr<Choice>> choices_;
     std::vector<std::unique_ptr<Bar>> bars_;
     std::unique_ptr<VoltagePage> page1_;
+    std::unique_ptr<TwoPortPage> page10_;
+    std::unique_ptr<DbRatioPage> page2_;
+    std::unique_ptr<DbmPage> page3_;
+    std::unique_ptr<DbuvPage> page4_;
+    std::unique_ptr<SwrPage> page8_;
 };
 
 }  // namespace peg

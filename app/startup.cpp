@@ -17,6 +17,11 @@ void InitApplication()
     QFont base(QStringLiteral("MS Sans Serif"));
     base.setPixelSize(11);
     QApplication::setFont(base);
+    // Group boxes as the classic desktop drew them: a thin frame with the
+    // caption set into its top line, the box's colour filling all of it.
+    qApp->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid rgb(160, 160, 160); margin-top: 6px; background-clip: margin; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 1px; }"));
 }
 
 }  // namespace peg

@@ -34,6 +34,13 @@ public:
             rows.last().append(i);
             used += w;
         }
+        // The row holding the chosen tab stands next to the page, as wrapped
+        // tabs on the classic desktop do.
+        for (int r = 0; r + 1 < rows.size(); ++r)
+            if (rows[r].contains(control_->currentIndex())) {
+                rows.append(rows.takeAt(r));
+                break;
+            }
         rects_.resize(control_->count());
         // Stretch every row to the full width, as wrapped tabs do.
         for (int r = 0; r < rows.size(); ++r) {
@@ -129,7 +136,7 @@ PageControl::PageControl(QWidget* parent) : QWidget(parent), rows_(new TabRows(t
 {
     setFocusProxy(rows_);
     connect(stack_, &QStackedWidget::currentChanged, this, [this](int index) {
-        rows_->update();
+        arrange();
         emit currentChanged(index);
     });
 }

@@ -72,24 +72,23 @@ void RadioGroup::changeEvent(QEvent* event)
         arrange();
 }
 
-// The buttons share the area below the caption evenly: columns across,
-// rows down, each button as wide as its column.
+// The buttons share the area inside the frame evenly: columns across, rows
+// down, each button as wide as its column.
 void RadioGroup::arrange()
 {
     const int count = buttons_.buttons().size();
     if (count == 0)
         return;
     const int rows = (count + columns_ - 1) / columns_;
-    const int top = fontMetrics().height() - 2;
-    const int left = 6;
-    const int width = (this->width() - 2 * left) / columns_;
-    const int height = qMax(1, (this->height() - top - 2) / rows);
+    const QRect area = contentsRect().adjusted(4, 0, -2, 0);
+    const int width = area.width() / columns_;
+    const int height = qMax(1, area.height() / rows);
     for (int i = 0; i < count; ++i) {
         QAbstractButton* b = buttons_.button(i);
         const int column = i / rows;
         const int row = i % rows;
         const int h = qMin(height, b->sizeHint().height());
-        b->setGeometry(left + column * width, top + row * height + (height - h) / 2, width, h);
+        b->setGeometry(area.left() + column * width, area.top() + row * height + (height - h) / 2, width, h);
     }
 }
 

@@ -177,9 +177,10 @@ private slots:
         Window w;
         QStringList filtered;
         for (QLineEdit* edit : w.form->findChildren<QLineEdit*>(QRegularExpression("^Edit\\d+$"))) {
-            edit->clear();
+            // "1" is inside the range of every entry, so no warning clears it.
+            edit->setText(QStringLiteral("1"));
             QTest::keyClick(edit, Qt::Key_Period);
-            if (edit->text() == QStringLiteral(","))
+            if (edit->text() == QStringLiteral("1,"))
                 filtered.append(edit->objectName());
         }
         filtered.sort();
