@@ -232,6 +232,43 @@ private slots:
         QCOMPARE(modality, Qt::ApplicationModal);
     }
 
+    void rangeWarningIsModalAndTheNestedRunEmptiesTheField()
+    {
+        // The real boxes this time: each is answered with OK as it opens.
+        peg::SetDecimalSeparator(",");
+        peg::DesktopBoxes boxes;
+        peg::RecordingHelp help;
+        peg::TForm1 form(peg::Platform{boxes, help, {}});
+        form.show();
+        QStringList seen;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &closer, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen.append(QStringLiteral("%1|%2|%3|%4")
+                                .arg(box->windowTitle(), box->text())
+                                .arg(box->icon())
+                                .arg(box->windowModality()));
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        closer.start(20);
+        auto* edit = form.findChild<QLineEdit*>("Edit14");
+        form.PageControl1()->setCurrentIndex(7);
+        QTest::keyClicks(edit, QStringLiteral("0"));
+        QCOMPARE(seen, QStringList{QStringLiteral("Wertebereich überschritten|s darf nicht kleiner 1 sein!|%1|%2")
+                                       .arg(QMessageBox::NoIcon)
+                                       .arg(Qt::ApplicationModal)});
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(form.findChild<QLabel*>("Label76")->text(), QStringLiteral("0.00"));
+        QCOMPARE(form.findChild<QLabel*>("Label97")->text(), QStringLiteral("xxx"));
+        // The next keystroke computes normally: s = 2 gives r 0.33, a 9.54 dB.
+        QTest::keyClicks(edit, QStringLiteral("2"));
+        QCOMPARE(edit->text(), QStringLiteral("2"));
+        QCOMPARE(form.findChild<QLabel*>("Label76")->text(), QStringLiteral("0.33"));
+        QCOMPARE(form.findChild<QLabel*>("Label97")->text(), QStringLiteral("9.54"));
+        QCOMPARE(seen.size(), 1);
+    }
+
     void localeChangeReadsTheSeparatorAgain()
     {
         Window w;

@@ -6,7 +6,16 @@ if(directive)
     string(REGEX REPLACE "^# separator: " "" separator "${directive}")
 endif()
 
-execute_process(COMMAND "${REPLAY}" --decimal-separator "${separator}"
+# "# locale: NAME" runs the tool as a user of that locale would start it,
+# reading the separator from the environment instead of the option.
+file(STRINGS "${SCRIPT}" locale REGEX "^# locale: [A-Za-z_.0-9-]+$")
+set(command "${REPLAY}" --decimal-separator "${separator}")
+if(locale)
+    string(REGEX REPLACE "^# locale: " "" locale "${locale}")
+    set(command ${CMAKE_COMMAND} -E env LC_ALL=${locale} LANG=${locale} "${REPLAY}")
+endif()
+
+execute_process(COMMAND ${command}
                 INPUT_FILE "${SCRIPT}" OUTPUT_FILE "${ACTUAL}" ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "pegulator-replay exited with ${status}: ${errors}")
