@@ -5,30 +5,17 @@
 #include "core/entry.h"
 #include "core/number.h"
 #include "core/text.h"
+#include "ladder.h"
 
 namespace peg {
 
 namespace {
 
-// The voltage, given in µV, with its unit prefix. 1e-6 and 0.001 as
-// multipliers are the nearest 64-bit values; the bounds are exact.
-std::string VoltageText(Real u, Caption& unit)
-{
-    if (u >= 1e6L) {
-        unit.SetText("V");
-        return FixedText(u * 1e-6L, 3, 1);
-    }
-    if (u >= 1000) {
-        unit.SetText("mV");
-        return FixedText(u * 0.001L, 3, 1);
-    }
-    if (u >= 1) {
-        unit.SetText("µV");
-        return FixedText(u, 3, 2);
-    }
-    unit.SetText("nV");
-    return FixedText(u * 1000, 3, 2);
-}
+// The voltage, given in µV, from nV to V. The multipliers 1e-6 and 0.001 are
+// the nearest 64-bit values; the bounds are exact.
+constexpr LadderRow kVoltage[] = {
+    {1e6L, "V", 1e-6L, 1}, {1000, "mV", 0.001L, 1}, {1, "µV", 1, 2}, {0, "nV", 1000, 2},
+};
 
 // The meter in the scale of the HF calibration: S0 at -20, S9 at 34 (50 µV),
 // S9 + 60 dB at 94. The green bar runs 5 px per dB up to S9 (30 px per S-step),
@@ -75,7 +62,7 @@ void Edit24Change(const DbuvPage& page)
         // From VHF up S9 is 5 µV, 20 dB lower than on HF: the meter reads 20 dB more.
         if (page.RadioGroup4.ItemIndex() == 1)
             s = Store(x + 20);
-        voltage = VoltageText(u, page.Label137);
+        voltage = LadderText(u, kVoltage, page.Label137);
     }
     page.Label136.SetText(voltage);
 

@@ -5,6 +5,7 @@
 #include "core/entry.h"
 #include "core/number.h"
 #include "core/text.h"
+#include "ladder.h"
 
 namespace peg {
 
@@ -23,31 +24,11 @@ Real RmsDivisor(int kind)
     }
 }
 
-// The power with its unit prefix. 0.001, 1e-6 and 1e-9 are the nearest 64-bit
-// values, so a stored power at an exact decade (which lies just below it) goes
-// to the lower row: 1 Vrms on 1000 ohm shows 1000.0 µW.
-void WritePower(Real p, Caption& unit, Caption& number)
-{
-    if (p >= 1000) {
-        unit.SetText("kW");
-        number.SetText(FixedText(p * 0.001L, 3, 3));
-    } else if (p >= 1) {
-        unit.SetText("W");
-        number.SetText(FixedText(p, 3, 3));
-    } else if (p >= 0.001L) {
-        unit.SetText("mW");
-        number.SetText(FixedText(p * 1000, 3, 1));
-    } else if (p >= 1e-6L) {
-        unit.SetText("µW");
-        number.SetText(FixedText(p * 1e6L, 3, 1));
-    } else if (p >= 1e-9L) {
-        unit.SetText("nW");
-        number.SetText(FixedText(p * 1e9L, 3, 1));
-    } else {
-        unit.SetText("pW");
-        number.SetText(FixedText(p * 1e12L, 3, 1));
-    }
-}
+// The power from pW to kW.
+constexpr LadderRow kPower[] = {
+    {1000, "kW", 0.001L, 3}, {1, "W", 1, 3},        {0.001L, "mW", 1000, 1},
+    {1e-6L, "µW", 1e6L, 1},  {1e-9L, "nW", 1e9L, 1}, {0, "pW", 1e12L, 1},
+};
 
 }  // namespace
 
@@ -79,7 +60,9 @@ void Edit18Change(const VoltagePage& page)
         const Real dbm = Store(10 * (Log10(p) + 3));
         page.Label108.SetText(FixedText(dbm, 3, 2));
     }
-    WritePower(p, page.Label107, page.Label106);
+    // The unit first, then the number. A stored power at an exact decade
+    // lies just below it: 1 Vrms on 1000 ohm shows 1000.0 µW.
+    page.Label106.SetText(LadderText(p, kPower, page.Label107));
 }
 
 }  // namespace peg
