@@ -1,5 +1,6 @@
 // Keyboard order and hints of every page.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -89,6 +90,34 @@ private slots:
         // Tab now leaves from the chosen button to the next control.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.find("Edit19"));
+    }
+
+    void listsArePickOnlyAndFilledInTableOrder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("items");
+        const QStringList cables = {"RG 174", "RG 58",      "RG 213",    "H 100",   "H 155",
+                                    "H 2000", "ECOFLEX 10", "AIRCELL 7", "AIRCOM +"};
+        const QStringList frequencies = {"1.8", "3.5", "7",  "10",  "14",  "18",   "21",
+                                         "24",  "28",  "50", "144", "432", "1296", "2340"};
+        QTest::newRow("ComboBox1") << "ComboBox1" << cables;
+        QTest::newRow("ComboBox2") << "ComboBox2" << frequencies;
+        QTest::newRow("ComboBox3") << "ComboBox3" << frequencies;
+        QTest::newRow("ComboBox4") << "ComboBox4" << cables;
+    }
+    void listsArePickOnlyAndFilledInTableOrder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, items);
+        Window w;
+        auto* list = w.find<QComboBox>(name.toLatin1());
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts.append(list->itemText(i));
+        QCOMPARE(texts, items);
+        QVERIFY(!list->isEditable());
+        QCOMPARE(list->maxVisibleItems(), items.size());
+        QCOMPARE(list->currentIndex(), -1);
     }
 
 private:

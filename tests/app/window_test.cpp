@@ -269,6 +269,16 @@ private slots:
         QCOMPARE(seen.size(), 1);
     }
 
+    void helpViewerSaysSoWhenTheBookIsMissing()
+    {
+        peg::RecordingBoxes boxes;
+        peg::DesktopHelp help(boxes);
+        help.ShowContext(QStringLiteral("no-such-book.hlp"), 5);
+        QCOMPARE(boxes.lines, QStringList{"box \"Pegulator V. 1.2a\" \"Die Hilfedatei \\\"no-such-book.hlp\\\" wurde "
+                                          "nicht gefunden.\" stop"});
+        QCOMPARE(peg::DesktopHelp::SearchPath().first(), QCoreApplication::applicationDirPath());
+    }
+
     void localeChangeReadsTheSeparatorAgain()
     {
         Window w;
