@@ -1,6 +1,7 @@
 // Keyboard order and hints of every page.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -118,6 +119,55 @@ private slots:
         QVERIFY(!list->isEditable());
         QCOMPARE(list->maxVisibleItems(), items.size());
         QCOMPARE(list->currentIndex(), -1);
+    }
+
+    // Every control in its place, with its font and text colour, as the page
+    // tables in controls.tsv list them. Plain labels keep their place and
+    // take the width of their text.
+    void controlsStandWhereListed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QFile file(QStringLiteral(PEG_CONTROLS_TSV));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QStringList f = line.split('\t');
+            QCOMPARE(f.size(), 10);
+            QTest::newRow(qPrintable(f[0])) << f[1] << f[2] << QRect(f[3].toInt(), f[4].toInt(), f[5].toInt(), f[6].toInt())
+                                            << f[7] << f[8].toInt() << (f[9] == "1");
+        }
+    }
+    void controlsStandWhereListed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, parent);
+        QFETCH(QRect, place);
+        QFETCH(QString, colour);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        static Window w;
+        QWidget* control = w.find(QTest::currentDataTag());
+        control->ensurePolished();
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->pos(), place.topLeft());
+        if (kind != QLatin1String("label"))
+            QCOMPARE(control->size(), place.size());
+        if (kind == QLatin1String("image") || kind == QLatin1String("bar") || kind == QLatin1String("track_bar"))
+            return;
+        QCOMPARE(control->font().pixelSize(), pixels);
+        QCOMPARE(control->font().bold(), bold);
+        const QColor expected = colour == "blue"     ? QColor(0, 0, 255)
+                                : colour == "red"    ? QColor(255, 0, 0)
+                                : colour == "maroon" ? QColor(128, 0, 0)
+                                                     : QColor(0, 0, 0);
+        QCOMPARE(control->palette().color(control->foregroundRole()), expected);
     }
 
 private:
