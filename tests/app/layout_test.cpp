@@ -168,6 +168,12 @@ private slots:
                                 : colour == "maroon" ? QColor(128, 0, 0)
                                                      : QColor(0, 0, 0);
         QCOMPARE(control->palette().color(control->foregroundRole()), expected);
+
+        // Entries lime, lists yellow, results white.
+        const QMap<QString, QColor> grounds = {
+            {"entry", QColor(0, 255, 0)}, {"list", QColor(255, 255, 0)}, {"result", QColor(255, 255, 255)}};
+        if (grounds.contains(kind))
+            QCOMPARE(control->palette().color(control->backgroundRole()), grounds[kind]);
     }
 
 private:
