@@ -152,8 +152,10 @@ private slots:
         QFETCH(QString, colour);
         QFETCH(int, pixels);
         QFETCH(bool, bold);
-        static Window w;
-        QWidget* control = w.find(QTest::currentDataTag());
+        // One window serves all rows; it must go before the application does.
+        if (!shared_)
+            shared_ = std::make_unique<Window>();
+        QWidget* control = shared_->find(QTest::currentDataTag());
         control->ensurePolished();
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->pos(), place.topLeft());
@@ -176,7 +178,11 @@ private slots:
             QCOMPARE(control->palette().color(control->backgroundRole()), grounds[kind]);
     }
 
+    void cleanupTestCase() { shared_.reset(); }
+
 private:
+    std::unique_ptr<Window> shared_;
+
     // The named control that holds the focus: a radio button stands for its group.
     static QString ControlOf(QWidget* focused, peg::PageControl* pages)
     {
