@@ -200,13 +200,6 @@ void TForm1::OnChoose(RadioGroup* group, std::function<void()> recalculation)
     connect(group, &RadioGroup::itemChosen, this, [this, recalculation] { Recalculate(recalculation); });
 }
 
-// A list fires when another item is chosen; choosing the chosen one again
-// changes nothing.
-void TForm1::OnPick(QComboBox* list, std::function<void()> recalculation)
-{
-    connect(list, &QComboBox::currentIndexChanged, this, [this, recalculation] { Recalculate(recalculation); });
-}
-
 template <class Adapter, class Interface, class Widget>
 static Interface& Keep(std::vector<std::unique_ptr<Interface>>& store, Widget* widget)
 {

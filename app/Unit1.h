@@ -83,7 +83,6 @@ private:
     void Recalculate(const std::function<void()>& recalculation);
     void OnChange(QLineEdit* edit, std::function<void()> recalculation);
     void OnChoose(RadioGroup* group, std::function<void()> recalculation);
-    void OnPick(QComboBox* list, std::function<void()> recalculation);
 
     Entry& Adapt(QLineEdit* edit);
     Caption& Adapt(QLabel* label);

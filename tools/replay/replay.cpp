@@ -31,7 +31,8 @@ const QRegularExpression& ControlName()
 
 std::pair<QString, int> SplitName(const QString& name)
 {
-    const auto match = QRegularExpression(QStringLiteral("^(\\D*)(\\d*)$")).match(name);
+    static const QRegularExpression parts(QStringLiteral("^(\\D*)(\\d*)$"));
+    const auto match = parts.match(name);
     return {match.captured(1), match.captured(2).isEmpty() ? -1 : match.captured(2).toInt()};
 }
 
