@@ -4,7 +4,7 @@
 #include "calc/levels/voltage.h"
 #include "core/entry.h"
 #include "core/text.h"
-#include "fakes.h"
+#include "support/fakes.h"
 
 namespace peg {
 namespace {

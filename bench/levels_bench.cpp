@@ -5,7 +5,7 @@
 #include "calc/levels/dbm.h"
 #include "calc/levels/dbuv.h"
 #include "calc/levels/two_port.h"
-#include "fakes.h"
+#include "support/fakes.h"
 
 namespace peg {
 namespace {

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/swr/swr.h"
-#include "fakes.h"
+#include "support/fakes.h"
 
 namespace peg {
 namespace {

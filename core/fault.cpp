@@ -2,6 +2,8 @@
 
 namespace peg {
 
+// Only the arithmetic kinds come here; Conversion() makes the fault that
+// names the text.
 CalcFault CalcFault::Arithmetic(FaultKind kind)
 {
     switch (kind) {
@@ -9,12 +11,9 @@ CalcFault CalcFault::Arithmetic(FaultKind kind)
         return {kind, "Fließkommadivision durch Null"};
     case FaultKind::InvalidOperation:
         return {kind, "Fehler bei Fließkommaoperation"};
-    case FaultKind::Overflow:
-        return {kind, "Überlauf bei Fließkommaoperation"};
-    case FaultKind::Conversion:
-        break;
+    default:
+        return {FaultKind::Overflow, "Überlauf bei Fließkommaoperation"};
     }
-    return Conversion("");
 }
 
 CalcFault CalcFault::Conversion(const std::string& text)

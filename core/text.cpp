@@ -115,14 +115,13 @@ std::string PadLeft(std::string text, int width)
 std::string FixedText(Real x, int width, int decimals)
 {
     const Real a = std::fabs(x);
-    const std::string sign = x < 0 ? "-" : "";
     if (a >= 1e36L) {
         const int significant = std::clamp(width - 8, 2, 18);
         std::string text(1, x < 0 ? '-' : ' ');
         return text.append(Scientific(Significant18(a), significant, 4, "."));
     }
     const Digits d = a < 10 ? Decimals17(a) : Significant18(a);
-    return PadLeft(sign + Fixed(d, decimals, "."), width);
+    return PadLeft((x < 0 ? "-" : "") + Fixed(d, decimals, "."), width);
 }
 
 std::string FormatFixed2(Real x)

@@ -9,7 +9,7 @@
 
 #include "calc/swr/swr.h"
 #include "core/fault.h"
-#include "fakes.h"
+#include "support/fakes.h"
 
 namespace peg {
 namespace {

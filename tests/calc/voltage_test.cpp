@@ -3,7 +3,7 @@
 
 #include "calc/levels/voltage.h"
 #include "core/fault.h"
-#include "fakes.h"
+#include "support/fakes.h"
 
 namespace peg {
 namespace {

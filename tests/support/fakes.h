@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/controls.h"
+#include "core/fault.h"
 #include "core/separator.h"
 
 namespace peg::test {
@@ -97,5 +99,18 @@ public:
 private:
     std::string saved_;
 };
+
+// Runs a recalculation and returns the kind of the CalcFault that ended it,
+// or nothing when it ran to its end: fault cases become rows of a table.
+template <class Run>
+std::optional<FaultKind> FaultOf(Run&& run)
+{
+    try {
+        run();
+    } catch (const CalcFault& fault) {
+        return fault.kind();
+    }
+    return std::nullopt;
+}
 
 }  // namespace peg::test
