@@ -1,44 +1,37 @@
-// TForm1: the main window. Nine tab pages, the menu, F1 help, and the wiring
-// of every input to the recalculation of its page.
+// TForm1: the main window. It holds the nine tab pages in their order, the
+// menu, F1 help, the About box, and the one place where a fault ends up.
+//
+// How a keystroke travels:
+//
+//   QLineEdit (key passes DecimalKeyFilterObject, text changes)
+//     -> textChanged, wired in the page's Sheet to its recalculation
+//     -> TForm1::Recalculate, which runs it and catches CalcFault
+//     -> the calculator (calc/), which reads the page struct's Entry and
+//        Choice adapters, computes in the number carrier, and writes its
+//        results through the Caption and Bar adapters into the labels
+//     -> a CalcFault ends the run at its step; Recalculate shows the fault
+//        box, and the labels written before the fault keep their new texts.
+//
+// A recalculation that empties its own entry after a range warning sets the
+// QLineEdit's text; textChanged fires before setText returns, so the page's
+// recalculation runs once more, nested, and the first run then goes on.
+// Lists fire on another item chosen, radio groups on another button chosen.
 #pragma once
 
 #include <QMainWindow>
 #include <functional>
 #include <memory>
-#include <vector>
 
-#include "calc/levels/db_ratio.h"
-#include "calc/levels/dbm.h"
-#include "calc/levels/dbuv.h"
-#include "calc/levels/two_port.h"
-#include "calc/levels/voltage.h"
-#include "calc/swr/swr.h"
 #include "services.h"
+#include "sheets/sheet.h"
 
 class QAction;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
-namespace Ui {
-class TabSheet1;
-class TabSheet10;
-class TabSheet2;
-class TabSheet3;
-class TabSheet4;
-class TabSheet6;
-class TabSheet7;
-class TabSheet8;
-class TabSheet9;
-}
 
 namespace peg {
 
-class PageControl;
-class RadioGroup;
-class Shape;
-class TAboutBox;
 class DecimalKeyFilterObject;
+class PageControl;
+class TAboutBox;
 
 inline constexpr const char* kHelpFile = "pegulator12.hlp";
 
@@ -50,7 +43,7 @@ struct Platform {
     std::function<void()> readLocale;  // empty: the separator is fixed by the caller
 };
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private Recalculator {
     Q_OBJECT
 
 public:
@@ -72,52 +65,31 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildPages();
+    // A page built in place in the page control, with its tab caption and
+    // help context.
+    template <class Page, class... Extra>
+    void AddPage(const char* caption, int helpContext, Extra&... extra)
+    {
+        Add(new Page(*this, extra..., PageHolder()), caption, helpContext);
+    }
+    QWidget* PageHolder() const;
+    void Add(Sheet* sheet, const char* caption, int helpContext);
     void BuildMenu();
-    void Wire();
     void Info1Click();
     void Help1Click();
 
     // Every change event enters the calculators here: a CalcFault ends the
     // recalculation and is shown in the fault box.
-    void Recalculate(const std::function<void()>& recalculation);
-    void OnChange(QLineEdit* edit, std::function<void()> recalculation);
-    void OnChoose(RadioGroup* group, std::function<void()> recalculation);
-
-    Entry& Adapt(QLineEdit* edit);
-    Caption& Adapt(QLabel* label);
-    Choice& Adapt(RadioGroup* group);
-    Choice& Adapt(QComboBox* box);
-    Bar& Adapt(Shape* shape);
+    void Recalculate(const std::function<void()>& recalculation) override;
 
     Platform platform_;
+    std::unique_ptr<Dialogs> dialogs_;
     PageControl* pageControl_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     QAction* info1_ = nullptr;
     QAction* help1_ = nullptr;
     DecimalKeyFilterObject* keyFilter_ = nullptr;
     bool centred_ = false;
-
-    std::unique_ptr<Ui::TabSheet1> ui1_;
-    std::unique_ptr<Ui::TabSheet10> ui10_;
-    std::unique_ptr<Ui::TabSheet2> ui2_;
-    std::unique_ptr<Ui::TabSheet3> ui3_;
-    std::unique_ptr<Ui::TabSheet4> ui4_;
-    std::unique_ptr<Ui::TabSheet6> ui6_;
-    std::unique_ptr<Ui::TabSheet7> ui7_;
-    std::unique_ptr<Ui::TabSheet8> ui8_;
-    std::unique_ptr<Ui::TabSheet9> ui9_;
-    std::unique_ptr<Dialogs> dialogs_;
-    std::vector<std::unique_ptr<Entry>> entries_;
-    std::vector<std::unique_ptr<Caption>> captions_;
-    std::vector<std::unique_ptr<Choice>> choices_;
-    std::vector<std::unique_ptr<Bar>> bars_;
-    std::unique_ptr<VoltagePage> page1_;
-    std::unique_ptr<TwoPortPage> page10_;
-    std::unique_ptr<DbRatioPage> page2_;
-    std::unique_ptr<DbmPage> page3_;
-    std::unique_ptr<DbuvPage> page4_;
-    std::unique_ptr<SwrPage> page8_;
 };
 
 }  // namespace peg

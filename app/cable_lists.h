@@ -1,6 +1,6 @@
-// The cable and frequency lists of the "Koaxialkabel" and "EIRP/ERP" pages.
-// Both pages look the cable table up by the chosen position, not by the item
-// text, so all four lists must hold the same items in the table's order.
+// The cable and frequency lists of the "Koaxialkabel" and "EIRP/ERP" pages,
+// filled from the cable table itself: both pages look the table up by the
+// chosen position, so every list holds the table's items in the table's order.
 #pragma once
 
 class QComboBox;

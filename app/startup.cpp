@@ -4,11 +4,23 @@
 #include <QFont>
 
 #include "core/fault.h"
+#include "core/separator.h"
+#include "locale_separator.h"
 
 namespace peg {
 
-void InitApplication()
+void PreferOffscreen()
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void InitApplication(const std::optional<std::string>& separator)
+{
+    if (separator)
+        SetDecimalSeparator(*separator);
+    else
+        ReadLocaleSeparator();
     QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
     // Liberation Sans has Arial's metrics and is close to MS Sans Serif.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -22,6 +34,15 @@ void InitApplication()
     qApp->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid rgb(160, 160, 160); margin-top: 6px; background-clip: margin; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 1px; }"));
+}
+
+std::unique_ptr<TForm1> StartMainWindow(Platform platform)
+{
+    auto form = std::make_unique<TForm1>(std::move(platform));
+    form->show();
+    form->activateWindow();
+    QApplication::processEvents();
+    return form;
 }
 
 }  // namespace peg

@@ -1,10 +1,28 @@
-// Start-up steps shared by the program, the replay tool and the GUI tests.
+// The start-up sequence, written once for the program, pegulator-replay, the
+// GUI tests and the start-up benchmark.
 #pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Unit1.h"
 
 namespace peg {
 
-// Sets the application title and maps the window's fonts to free faces of the
-// same widths where the named faces are missing.
-void InitApplication();
+// Before the QApplication exists: runs on Qt's offscreen platform unless the
+// environment names another (the replay tool, the tests and the benchmark
+// need no screen).
+void PreferOffscreen();
+
+// Once the QApplication exists: the decimal separator (the locale's, or
+// `separator` when the caller fixes it), the application title, and the
+// fonts and look shared by both windows.
+void InitApplication(const std::optional<std::string>& separator = std::nullopt);
+
+// The main window as the program starts it: every page built, the About box
+// created hidden, the window shown and active, and its first events done.
+// No recalculation runs.
+std::unique_ptr<TForm1> StartMainWindow(Platform platform);
 
 }  // namespace peg

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "Unit1.h"
 #include "recorder.h"
 #include "startup.h"
 
@@ -13,11 +12,8 @@ void BM_StartUp(benchmark::State& state)
 {
     peg::RecordingBoxes boxes;
     peg::RecordingHelp help;
-    for (auto _ : state) {
-        peg::TForm1 form(peg::Platform{boxes, help, {}});
-        form.show();
-        QApplication::processEvents();
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(peg::StartMainWindow({boxes, help, nullptr}));
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
@@ -25,10 +21,9 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    peg::PreferOffscreen();
     QApplication app(argc, argv);
-    peg::InitApplication();
+    peg::InitApplication(",");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

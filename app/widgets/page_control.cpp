@@ -135,10 +135,7 @@ private:
 PageControl::PageControl(QWidget* parent) : QWidget(parent), rows_(new TabRows(this)), stack_(new QStackedWidget(this))
 {
     setFocusProxy(rows_);
-    connect(stack_, &QStackedWidget::currentChanged, this, [this](int index) {
-        arrange();
-        emit currentChanged(index);
-    });
+    connect(stack_, &QStackedWidget::currentChanged, this, [this] { arrange(); });
 }
 
 void PageControl::addPage(QWidget* page, const QString& caption)
@@ -155,6 +152,8 @@ void PageControl::setCurrentIndex(int index)
 }
 
 QWidget* PageControl::tabRows() const { return rows_; }
+
+QWidget* PageControl::pageHolder() const { return stack_; }
 
 void PageControl::resizeEvent(QResizeEvent*) { arrange(); }
 

@@ -20,14 +20,12 @@ public:
     QWidget* page(int index) const { return stack_->widget(index); }
     QString caption(int index) const { return captions_.value(index); }
     int currentIndex() const { return stack_->currentIndex(); }
-    QWidget* currentPage() const { return stack_->currentWidget(); }
     void setCurrentIndex(int index);
-    void setCurrentPage(QWidget* page) { setCurrentIndex(stack_->indexOf(page)); }
     // The focusable row of tabs.
     QWidget* tabRows() const;
-
-signals:
-    void currentChanged(int index);
+    // The parent to build a page in before addPage: a page built in place
+    // is not moved, restyled and repolished a second time when it is added.
+    QWidget* pageHolder() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -53,12 +53,6 @@ void RadioGroup::setColumns(int columns)
     arrange();
 }
 
-void RadioGroup::setItemIndex(int index)
-{
-    if (QAbstractButton* b = buttons_.button(index))
-        b->setChecked(true);
-}
-
 void RadioGroup::resizeEvent(QResizeEvent* event)
 {
     QGroupBox::resizeEvent(event);

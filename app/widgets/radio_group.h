@@ -23,8 +23,6 @@ public:
     void setColumns(int columns);
 
     int itemIndex() const { return index_; }
-    // Chooses a button as a click would (fires itemChosen when it changes).
-    void setItemIndex(int index);
     QAbstractButton* button(int index) const { return buttons_.button(index); }
 
 signals:

@@ -1,13 +1,14 @@
 // A fresh main window per test, with recorded boxes and help requests, the
-// German separator pinned, on the offscreen platform.
+// German separator pinned, on the offscreen platform; and the watchdog that
+// fails a test in which a modal box opens unexpectedly.
 #pragma once
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
-#include "Unit1.h"
 #include "core/separator.h"
 #include "recorder.h"
 #include "startup.h"
@@ -23,10 +24,7 @@ struct Window {
     explicit Window(const std::string& separator = ",")
     {
         SetDecimalSeparator(separator);
-        form = std::make_unique<TForm1>(Platform{boxes, help, [this] { ++localeReads; }});
-        form->show();
-        form->activateWindow();
-        QApplication::processEvents();
+        form = StartMainWindow({boxes, help, [this] { ++localeReads; }});
     }
 
     template <class T = QWidget>
@@ -39,36 +37,57 @@ struct Window {
     }
 };
 
-// A modal box that nobody expected would block the test forever: close it
-// and fail instead.
+// A modal box that nobody expected would block the test forever. The
+// watchdog runs through every GUI test: it closes such a box and fails the
+// running test. A test that opens a box on purpose hands it to Expect().
 class ModalWatchdog {
 public:
     ModalWatchdog()
     {
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                seen = modal->windowTitle();
-                modal->close();
-            }
-        });
-        timer_.start(200);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Check(); });
+        timer_.start(20);
     }
-    QString seen;
+
+    // The next modal box goes to `handler`, which must close it.
+    void Expect(std::function<void(QWidget*)> handler) { handler_ = std::move(handler); }
+
+    static ModalWatchdog& Instance()
+    {
+        static ModalWatchdog watchdog;
+        return watchdog;
+    }
 
 private:
+    void Check()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (handler_) {
+            const auto handler = std::exchange(handler_, nullptr);
+            handler(modal);
+            return;
+        }
+        const QByteArray message = "a modal box opened unexpectedly: " + modal->windowTitle().toUtf8();
+        modal->close();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    }
+
     QTimer timer_;
+    std::function<void(QWidget*)> handler_;
 };
 
 }  // namespace peg::test
 
-// Runs the test class on the offscreen platform unless a platform is set.
+// Runs the test class on the offscreen platform unless a platform is set,
+// with the modal watchdog on.
 #define PEG_GUI_TEST_MAIN(TestClass)                                                                                   \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        peg::PreferOffscreen();                                                                                        \
         QApplication app(argc, argv);                                                                                  \
-        peg::InitApplication();                                                                                        \
+        peg::InitApplication(",");                                                                                     \
+        peg::test::ModalWatchdog::Instance();                                                                          \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -214,8 +214,8 @@ private slots:
         QString caption, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         Qt::WindowModality modality = Qt::NonModal;
-        QTimer::singleShot(50, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        peg::test::ModalWatchdog::Instance().Expect([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             caption = box->windowTitle();
             text = box->text();
@@ -224,7 +224,6 @@ private slots:
             QCOMPARE(box->standardButtons(), QMessageBox::Ok);
             box->button(QMessageBox::Ok)->click();
         });
-        peg::test::ModalWatchdog watchdog;
         boxes.Show(QStringLiteral("Pegulator V. 1.2a"), QStringLiteral("Fließkommadivision durch Null."), true);
         QCOMPARE(caption, QStringLiteral("Pegulator V. 1.2a"));
         QCOMPARE(text, QStringLiteral("Fließkommadivision durch Null."));
@@ -238,20 +237,18 @@ private slots:
         peg::SetDecimalSeparator(",");
         peg::DesktopBoxes boxes;
         peg::RecordingHelp help;
-        peg::TForm1 form(peg::Platform{boxes, help, {}});
-        form.show();
+        const auto window = peg::StartMainWindow({boxes, help, nullptr});
+        const peg::TForm1& form = *window;
         QStringList seen;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, &closer, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                seen.append(QStringLiteral("%1|%2|%3|%4")
-                                .arg(box->windowTitle(), box->text())
-                                .arg(box->icon())
-                                .arg(box->windowModality()));
-                box->button(QMessageBox::Ok)->click();
-            }
+        peg::test::ModalWatchdog::Instance().Expect([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            seen.append(QStringLiteral("%1|%2|%3|%4")
+                            .arg(box->windowTitle(), box->text())
+                            .arg(box->icon())
+                            .arg(box->windowModality()));
+            box->button(QMessageBox::Ok)->click();
         });
-        closer.start(20);
         auto* edit = form.findChild<QLineEdit*>("Edit14");
         form.PageControl1()->setCurrentIndex(7);
         QTest::keyClicks(edit, QStringLiteral("0"));

@@ -3,8 +3,6 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "Unit1.h"
-#include "core/separator.h"
 #include "locale_separator.h"
 #include "recorder.h"
 #include "replay.h"
@@ -12,41 +10,30 @@
 
 int main(int argc, char* argv[])
 {
-    // No screen needed: the real window runs on the offscreen platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    peg::PreferOffscreen();
     QApplication app(argc, argv);
 
-    QString separator;
-    const QStringList args = app.arguments().mid(1);
+    std::optional<std::string> separator;
+    const QStringList args = QApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--decimal-separator") && i + 1 < args.size() && args[i + 1].size() == 1) {
-            separator = args[++i];
+            separator = args[++i].toStdString();
         } else {
             std::fprintf(stderr, "usage: pegulator-replay [--decimal-separator C] < SCRIPT\n");
             return 2;
         }
     }
-    peg::ReadLocaleSeparator();
-    if (!separator.isEmpty())
-        peg::SetDecimalSeparator(separator.toStdString());
-    peg::InitApplication();
+    peg::InitApplication(separator);
 
     peg::RecordingBoxes boxes;
     peg::RecordingHelp help;
-    peg::Platform platform{boxes, help, {}};
-    if (separator.isEmpty())
-        platform.readLocale = peg::ReadLocaleSeparator;
-    peg::TForm1 form1(platform);
-    form1.show();
-    form1.activateWindow();
-    QApplication::processEvents();
+    const auto form1 = peg::StartMainWindow({boxes, help, separator ? nullptr : peg::ReadLocaleSeparator});
 
     QTextStream in(stdin);
     QTextStream out(stdout);
     QTextStream err(stderr);
     in.setEncoding(QStringConverter::Utf8);
     out.setEncoding(QStringConverter::Utf8);
-    peg::Replay replay(form1, boxes, help);
+    peg::Replay replay(*form1, boxes, help);
     return replay.Run(in, out, err);
 }

@@ -114,104 +114,180 @@ void Replay::Key(QWidget* target, int key, const QString& text)
     QApplication::sendEvent(target, &release);
 }
 
+// The commands of the protocol: each with the form of its argument and the
+// action that runs it on the named control. An action returns the reason the
+// line cannot run, or nothing.
+struct Replay::Command {
+    QLatin1StringView word;
+    bool named;  // takes a control name
+    ArgumentForm form;
+    QString (Replay::*action)(const QString& name, const Argument& argument);
+};
+
+const Replay::Command Replay::kCommands[] = {
+    {QLatin1StringView("type"), true, ArgumentForm::Text, &Replay::Type},
+    {QLatin1StringView("paste"), true, ArgumentForm::Text, &Replay::Paste},
+    {QLatin1StringView("erase"), true, ArgumentForm::Count, &Replay::Erase},
+    {QLatin1StringView("pick"), true, ArgumentForm::Count, &Replay::Pick},
+    {QLatin1StringView("click"), true, ArgumentForm::Count, &Replay::Click},
+    {QLatin1StringView("help"), true, ArgumentForm::None, &Replay::Help},
+    {QLatin1StringView("menu"), true, ArgumentForm::None, &Replay::Menu},
+    {QLatin1StringView("press"), true, ArgumentForm::None, &Replay::Press},
+    {QLatin1StringView("dump"), false, ArgumentForm::None, &Replay::Dump},
+};
+
 QString Replay::Execute(const QString& line)
 {
-    const QString command = line.section(QLatin1Char(' '), 0, 0);
+    const QString word = line.section(QLatin1Char(' '), 0, 0);
     const QString name = line.section(QLatin1Char(' '), 1, 1);
-    const QString argument = line.section(QLatin1Char(' '), 2);
-    const bool hasName = !name.isEmpty();
+    const QString rest = line.section(QLatin1Char(' '), 2);
+    const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                      [&](const Command& c) { return c.word == word; });
+    if (command == std::end(kCommands))
+        return QStringLiteral("unknown command '%1'").arg(word);
+    if (!command->named)
+        return name.isEmpty() ? (this->*command->action)(name, {}) : QStringLiteral("%1 takes no arguments").arg(word);
+    if (name.isEmpty())
+        return QStringLiteral("%1 needs a control name").arg(word);
 
-    if (command == QLatin1String("dump"))
-        return hasName ? QStringLiteral("dump takes no arguments") : QString();
-
-    static const QStringList commands = {"type", "paste", "erase", "pick", "click", "help", "menu", "press"};
-    if (!commands.contains(command))
-        return QStringLiteral("unknown command '%1'").arg(command);
-    if (!hasName)
-        return QStringLiteral("%1 needs a control name").arg(command);
-    const bool needsArgument = command == "type" || command == "paste" || command == "erase" || command == "pick" ||
-                               command == "click";
-    if (needsArgument == argument.isEmpty())
-        return needsArgument ? QStringLiteral("%1 needs an argument").arg(command)
-                             : QStringLiteral("%1 takes no argument").arg(command);
-
-    if (command == QLatin1String("menu")) {
-        QAction* action = name == QLatin1String("Info1") ? form_.Info1()
-                          : name == QLatin1String("Help1") ? form_.Help1()
-                                                            : nullptr;
-        if (!action)
-            return QStringLiteral("no menu command '%1'").arg(name);
-        action->trigger();
-        return {};
-    }
-
-    QWidget* widget = Find(name);
-    if (!widget)
-        return QStringLiteral("no control '%1'").arg(name);
-
-    if (command == QLatin1String("type") || command == QLatin1String("paste") || command == QLatin1String("erase")) {
-        auto* edit = qobject_cast<QLineEdit*>(widget);
-        if (!edit)
-            return QStringLiteral("'%1' is not an entry").arg(name);
-        if (command == QLatin1String("erase")) {
-            const auto count = ParseCount(argument);
-            if (!count)
-                return QStringLiteral("bad count '%1'").arg(argument);
-            Focus(edit);
-            edit->end(false);
-            for (int i = 0; i < *count; ++i)
-                Key(edit, Qt::Key_Backspace, {});
-            return {};
-        }
-        const auto text = ParseText(argument);
+    Argument argument;
+    switch (command->form) {
+    case ArgumentForm::None:
+        if (!rest.isEmpty())
+            return QStringLiteral("%1 takes no argument").arg(word);
+        break;
+    case ArgumentForm::Text: {
+        const auto text = ParseText(rest);
         if (!text)
-            return QStringLiteral("bad text %1").arg(argument);
-        if (command == QLatin1String("paste")) {
-            edit->setText(*text);
-            return {};
-        }
-        Focus(edit);
-        edit->end(false);
-        for (const uint ch : text->toUcs4()) {
-            const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1);
-            const int key = ch >= 0x20 && ch < 0x7f ? int(QChar(ch).toUpper().unicode()) : int(Qt::Key_unknown);
-            Key(edit, key, typed);
-        }
-        return {};
+            return rest.isEmpty() ? QStringLiteral("%1 needs an argument").arg(word)
+                                  : QStringLiteral("bad text %1").arg(rest);
+        argument.text = *text;
+        break;
     }
-
-    if (command == QLatin1String("pick") || command == QLatin1String("click")) {
-        const auto index = ParseCount(argument);
-        if (command == QLatin1String("pick")) {
-            auto* box = qobject_cast<QComboBox*>(widget);
-            if (!box)
-                return QStringLiteral("'%1' is not a list").arg(name);
-            if (!index || *index >= box->count())
-                return QStringLiteral("no item %1 in '%2'").arg(argument, name);
-            box->setCurrentIndex(*index);
-            return {};
-        }
-        auto* group = qobject_cast<RadioGroup*>(widget);
-        if (!group)
-            return QStringLiteral("'%1' is not a radio group").arg(name);
-        if (!index || *index >= group->items().size())
-            return QStringLiteral("no button %1 in '%2'").arg(argument, name);
-        ShowPageOf(group);
-        group->button(*index)->click();
-        return {};
+    case ArgumentForm::Count: {
+        const auto count = ParseCount(rest);
+        if (!count)
+            return rest.isEmpty() ? QStringLiteral("%1 needs an argument").arg(word)
+                                  : QStringLiteral("bad number '%1'").arg(rest);
+        argument.count = *count;
+        break;
     }
-
-    if (command == QLatin1String("help")) {
-        Focus(widget);
-        QWidget* focused = widget->focusProxy() ? widget->focusProxy() : widget;
-        Key(focused, Qt::Key_F1, {});
-        return {};
     }
+    return (this->*command->action)(name, argument);
+}
 
-    // press
-    auto* button = qobject_cast<QPushButton*>(widget);
+QString Replay::Dump(const QString&, const Argument&)
+{
+    return {};  // Run prints every control after a dump
+}
+
+QString Replay::Menu(const QString& name, const Argument&)
+{
+    QAction* action = name == QLatin1String("Info1")   ? form_.Info1()
+                      : name == QLatin1String("Help1") ? form_.Help1()
+                                                        : nullptr;
+    if (!action)
+        return QStringLiteral("no menu command '%1'").arg(name);
+    action->trigger();
+    return {};
+}
+
+template <class T>
+T* Replay::Control(const QString& name, QString& reason, const char* kind) const
+{
+    QWidget* widget = Find(name);
+    if (!widget) {
+        reason = QStringLiteral("no control '%1'").arg(name);
+        return nullptr;
+    }
+    T* control = qobject_cast<T*>(widget);
+    if (!control)
+        reason = QStringLiteral("'%1' is not %2").arg(name, QLatin1String(kind));
+    return control;
+}
+
+QString Replay::Type(const QString& name, const Argument& argument)
+{
+    QString reason;
+    auto* edit = Control<QLineEdit>(name, reason, "an entry");
+    if (!edit)
+        return reason;
+    Focus(edit);
+    edit->end(false);
+    for (const uint ch : argument.text.toUcs4()) {
+        const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1);
+        const int key = ch >= 0x20 && ch < 0x7f ? int(QChar(ch).toUpper().unicode()) : int(Qt::Key_unknown);
+        Key(edit, key, typed);
+    }
+    return {};
+}
+
+QString Replay::Paste(const QString& name, const Argument& argument)
+{
+    QString reason;
+    auto* edit = Control<QLineEdit>(name, reason, "an entry");
+    if (!edit)
+        return reason;
+    edit->setText(argument.text);
+    return {};
+}
+
+QString Replay::Erase(const QString& name, const Argument& argument)
+{
+    QString reason;
+    auto* edit = Control<QLineEdit>(name, reason, "an entry");
+    if (!edit)
+        return reason;
+    Focus(edit);
+    edit->end(false);
+    for (int i = 0; i < argument.count; ++i)
+        Key(edit, Qt::Key_Backspace, {});
+    return {};
+}
+
+QString Replay::Pick(const QString& name, const Argument& argument)
+{
+    QString reason;
+    auto* box = Control<QComboBox>(name, reason, "a list");
+    if (!box)
+        return reason;
+    if (argument.count >= box->count())
+        return QStringLiteral("no item %1 in '%2'").arg(argument.count).arg(name);
+    box->setCurrentIndex(argument.count);
+    return {};
+}
+
+QString Replay::Click(const QString& name, const Argument& argument)
+{
+    QString reason;
+    auto* group = Control<RadioGroup>(name, reason, "a radio group");
+    if (!group)
+        return reason;
+    if (argument.count >= group->items().size())
+        return QStringLiteral("no button %1 in '%2'").arg(argument.count).arg(name);
+    ShowPageOf(group);
+    group->button(argument.count)->click();
+    return {};
+}
+
+QString Replay::Help(const QString& name, const Argument&)
+{
+    QString reason;
+    QWidget* widget = Control<QWidget>(name, reason, "a control");
+    if (!widget)
+        return reason;
+    Focus(widget);
+    QWidget* focused = widget->focusProxy() ? widget->focusProxy() : widget;
+    Key(focused, Qt::Key_F1, {});
+    return {};
+}
+
+QString Replay::Press(const QString& name, const Argument&)
+{
+    QString reason;
+    auto* button = Control<QPushButton>(name, reason, "a button");
     if (!button)
-        return QStringLiteral("'%1' is not a button").arg(name);
+        return reason;
     button->click();
     return {};
 }

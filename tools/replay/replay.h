@@ -25,6 +25,26 @@ private:
     State Snapshot() const;
     // Empty when the line ran; otherwise the reason it could not.
     QString Execute(const QString& line);
+
+    enum class ArgumentForm { None, Text, Count };
+    struct Argument {
+        QString text;
+        int count = 0;
+    };
+    struct Command;
+    static const Command kCommands[];
+    QString Type(const QString& name, const Argument& argument);
+    QString Paste(const QString& name, const Argument& argument);
+    QString Erase(const QString& name, const Argument& argument);
+    QString Pick(const QString& name, const Argument& argument);
+    QString Click(const QString& name, const Argument& argument);
+    QString Help(const QString& name, const Argument& argument);
+    QString Menu(const QString& name, const Argument& argument);
+    QString Press(const QString& name, const Argument& argument);
+    QString Dump(const QString& name, const Argument& argument);
+    // The control `name` as a T, or null with the reason in `reason`.
+    template <class T>
+    T* Control(const QString& name, QString& reason, const char* kind) const;
     QWidget* Find(const QString& name) const;
     void ShowPageOf(QWidget* widget);
     void Focus(QWidget* widget);

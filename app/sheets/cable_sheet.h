@@ -1,0 +1,20 @@
+// Page "Koaxialkabel": the loss of a length of coaxial cable, with the
+// cable's velocity factor and capacitance.
+#pragma once
+
+#include "calc/cable/cable_loss.h"
+#include "sheet.h"
+#include "ui_TabSheet6.h"
+
+namespace peg {
+
+class CableSheet : public Sheet {
+public:
+    CableSheet(Recalculator& recalculator, QWidget* parent);
+
+private:
+    Ui::TabSheet6 ui_;
+    CableLossPage page_;
+};
+
+}  // namespace peg

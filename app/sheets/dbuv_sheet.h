@@ -1,0 +1,19 @@
+// Page "dBµV --> U, S-Wert": a receiver input level as voltage and on the S-meter.
+#pragma once
+
+#include "calc/levels/dbuv.h"
+#include "sheet.h"
+#include "ui_TabSheet4.h"
+
+namespace peg {
+
+class DbuvSheet : public Sheet {
+public:
+    DbuvSheet(Recalculator& recalculator, QWidget* parent);
+
+private:
+    Ui::TabSheet4 ui_;
+    DbuvPage page_;
+};
+
+}  // namespace peg

@@ -1,0 +1,84 @@
+// Sheet: one tab page of the main window. It sets up its Designer form, owns
+// the adapters through which its calculator sees the controls, and wires its
+// inputs to its recalculations.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "core/controls.h"
+#include "widgets/radio_group.h"
+
+class QLabel;
+
+namespace peg {
+
+class Shape;
+
+// Where a change event enters the calculators: runs the recalculation, and a
+// CalcFault that ends it is shown in the fault box. The main window is the
+// one implementation.
+class Recalculator {
+public:
+    virtual ~Recalculator() = default;
+    virtual void Recalculate(const std::function<void()>& recalculation) = 0;
+};
+
+class Sheet : public QWidget {
+public:
+    Sheet(Recalculator& recalculator, QWidget* parent);
+
+protected:
+    // An input of the page and its change event: an entry's text changed
+    // (typed, pasted or set by code), another item chosen in a list, another
+    // button chosen in a radio group.
+    class Input {
+    public:
+        Input(QLineEdit* edit) : object_(edit), kind_(Kind::Entry) {}
+        Input(QComboBox* list) : object_(list), kind_(Kind::List) {}
+        Input(RadioGroup* group) : object_(group), kind_(Kind::Group) {}
+
+    private:
+        friend class Sheet;
+        enum class Kind { Entry, List, Group };
+        QObject* object_;
+        Kind kind_;
+    };
+
+    // One row of the page's wiring table: these inputs run this recalculation.
+    void Wire(std::initializer_list<Input> inputs, const std::function<void()>& recalculation);
+
+    // The page's Designer form, set up on this widget.
+    template <class Form>
+    Form Setup()
+    {
+        Form form;
+        form.setupUi(this);
+        return form;
+    }
+
+    Entry& Adapt(QLineEdit* edit);
+    Caption& Adapt(QLabel* label);
+    Choice& Adapt(QComboBox* list);
+    Choice& Adapt(RadioGroup* group);
+    Bar& Adapt(Shape* shape);
+
+private:
+    template <class Adapter, class Widget>
+    Adapter& Keep(Widget* widget)
+    {
+        auto adapter = std::make_shared<Adapter>(widget);
+        adapters_.push_back(adapter);
+        return *adapter;
+    }
+
+    Recalculator& recalculator_;
+    std::vector<std::shared_ptr<void>> adapters_;
+};
+
+}  // namespace peg

@@ -1,0 +1,104 @@
+#include "eirp.h"
+
+#include <string>
+
+#include "cable_table.h"
+#include "core/entry.h"
+#include "core/number.h"
+#include "core/text.h"
+
+namespace peg {
+
+namespace {
+
+// The gain of the half-wave dipole over the isotropic radiator: dBi = dBd + 2.15.
+constexpr Real kDipoleGain = 2.15L;
+
+// The power ratio of a level difference in dB, 10^(dB/10), in the extended
+// range and unstored.
+Real PowerRatio(Real db)
+{
+    return Exp(Ln10() * db * 0.1L);
+}
+
+// An entry's text as the user typed it, for the results that echo it.
+std::string EntryText(const Entry& entry, const char* emptyText)
+{
+    std::string text = entry.Text();
+    return text.empty() ? emptyText : text;
+}
+
+}  // namespace
+
+void ComboBox3Change(const EirpPage& page)
+{
+    const int frequency = page.ComboBox3.ItemIndex();
+    const int cable = page.ComboBox4.ItemIndex();
+    // Without both choices there is no loss to look up; the entries wait,
+    // unread, however malformed.
+    if (cable < 0 || frequency < 0)
+        return;
+
+    const std::string powerText = EntryText(page.Edit2, "0");
+    const Real p = ReadEntry(page.Edit2, "0", MinusRule::No);
+    const Real length = ReadEntry(page.Edit3, "0", MinusRule::No);
+
+    // Table loss in dB per 100 m, per metre at working precision; a negative
+    // length gives a negative loss.
+    const Real a = Store(length * (CableTable::Loss(cable, frequency) * 0.01L));
+    page.Label21.SetText(FixedText(a, 3, 1));
+
+    // A minus typed first is a gain of -0 until its digits follow.
+    std::string gainText = EntryText(page.Edit4, "0");
+    if (gainText == "-")
+        gainText = "-0";
+    Real g = ReadEntry(page.Edit4, "0", MinusRule::Yes);
+    if (page.RadioGroup1.ItemIndex() == 1) {
+        page.Label27.SetText(gainText);
+    } else {
+        g = Store(g + kDipoleGain);
+        page.Label27.SetText(FixedText(g, 2, 2));
+    }
+
+    // The EIRP is the entered power, less the cable, plus the gain in dBi.
+    const Real eirp = Store(p * PowerRatio(g - a));
+    std::string eirpText;
+    if (eirp < 1000) {
+        page.Label143.SetText("W");
+        eirpText = FixedText(eirp, 3, 1);
+    } else {
+        page.Label143.SetText("kW");
+        eirpText = FixedText(eirp * 0.001L, 3, 3);
+    }
+    page.Label30.SetText(eirpText);
+    page.Label12.SetText(powerText);
+
+    // The chain in W and dBm: at the transmitter, after the cable, and as ERP,
+    // which is referred to the dipole and so lies 2.15 dB below the EIRP. A
+    // power of 0 W or less has no level in dBm.
+    std::string transmitterLevel = kNoValue;
+    std::string cableLevel = kNoValue;
+    std::string erpLevel = kNoValue;
+    std::string cablePower = "0";
+    std::string erpPower = "0";
+    if (p > 0) {
+        const Real pt = Store(10 * (Log10(p) + 3));  // dBm: against 1 mW
+        transmitterLevel = FixedText(pt, 3, 1);
+        const Real pc = Store(pt - a);
+        cableLevel = FixedText(pc, 3, 1);
+        const Real erpDbm = Store((g + pc) - kDipoleGain);
+        erpLevel = FixedText(erpDbm, 3, 1);
+        const Real po = Store(Div(p, PowerRatio(a)));
+        cablePower = FixedText(po, 3, 1);
+        const Real erp = Store(po * PowerRatio(g - kDipoleGain));
+        erpPower = FixedText(erp, 3, 1);
+    }
+    // All five together, once every one of them could be formed.
+    page.Label17.SetText(transmitterLevel);
+    page.Label19.SetText(cableLevel);
+    page.Label25.SetText(erpLevel);
+    page.Label13.SetText(cablePower);
+    page.Label23.SetText(erpPower);
+}
+
+}  // namespace peg
