@@ -37,7 +37,13 @@ void BM_Edit18Change(benchmark::State& state)
     test::FakeChoice RadioGroup2{2};
     test::FakeCaption Label104{"Label104", log}, Label106{"Label106", log}, Label107{"Label107", log},
         Label108{"Label108", log};
-    const VoltagePage page{Edit18, Edit19, RadioGroup2, Label104, Label106, Label107, Label108};
+    const VoltagePage page{.Edit18 = Edit18,
+                           .Edit19 = Edit19,
+                           .RadioGroup2 = RadioGroup2,
+                           .Label104 = Label104,
+                           .Label106 = Label106,
+                           .Label107 = Label107,
+                           .Label108 = Label108};
     for (auto _ : state) {
         log.clear();
         Edit18Change(page);

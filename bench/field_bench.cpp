@@ -21,9 +21,28 @@ struct FieldControls {
         Label47{"Label47", log}, Label45{"Label45", log};
     test::FakeCaption Label49{"Label49", log}, Label52{"Label52", log}, Label50{"Label50", log},
         Label53{"Label53", log}, Label51{"Label51", log};
-    const FieldPage page{Edit5,   Label31, Label32, Label35, Label33, Edit6,   Label37, Label38,
-                         Label41, Label39, Edit7,   Label43, Label46, Label44, Label47, Label45,
-                         Edit8,   Label49, Label52, Label50, Label53, Label51};
+    const FieldPage page{.Edit5 = Edit5,
+                         .Label31 = Label31,
+                         .Label32 = Label32,
+                         .Label35 = Label35,
+                         .Label33 = Label33,
+                         .Edit6 = Edit6,
+                         .Label37 = Label37,
+                         .Label38 = Label38,
+                         .Label41 = Label41,
+                         .Label39 = Label39,
+                         .Edit7 = Edit7,
+                         .Label43 = Label43,
+                         .Label46 = Label46,
+                         .Label44 = Label44,
+                         .Label47 = Label47,
+                         .Label45 = Label45,
+                         .Edit8 = Edit8,
+                         .Label49 = Label49,
+                         .Label52 = Label52,
+                         .Label50 = Label50,
+                         .Label53 = Label53,
+                         .Label51 = Label51};
 };
 
 template <void (*Recalc)(const FieldPage&)> void BM_Recalc(benchmark::State& state)

@@ -18,8 +18,16 @@ void BM_Edit20Change(benchmark::State& state)
     test::FakeChoice RadioGroup3{1};
     test::FakeCaption Label112{"Label112", log}, Label117{"Label117", log}, Label114{"Label114", log},
         Label119{"Label119", log}, Label113{"Label113", log}, Label118{"Label118", log}, Label120{"Label120", log};
-    const TwoPortPage page{Edit20,   Edit21,   RadioGroup3, Label112, Label117,
-                           Label114, Label119, Label113,    Label118, Label120};
+    const TwoPortPage page{.Edit20 = Edit20,
+                           .Edit21 = Edit21,
+                           .RadioGroup3 = RadioGroup3,
+                           .Label112 = Label112,
+                           .Label117 = Label117,
+                           .Label114 = Label114,
+                           .Label119 = Label119,
+                           .Label113 = Label113,
+                           .Label118 = Label118,
+                           .Label120 = Label120};
     for (auto _ : state) {
         log.clear();
         Edit20Change(page);
@@ -33,7 +41,7 @@ void BM_Edit22Change(benchmark::State& state)
     test::SeparatorScope comma{","};
     test::FakeEntry Edit22{"Edit22", log, "50,1"};
     test::FakeCaption Label125{"Label125", log}, Label126{"Label126", log};
-    const DbRatioPage page{Edit22, Label125, Label126};
+    const DbRatioPage page{.Edit22 = Edit22, .Label125 = Label125, .Label126 = Label126};
     for (auto _ : state) {
         log.clear();
         Edit22Change(page);
@@ -48,7 +56,8 @@ void BM_Edit23Change(benchmark::State& state)
     test::FakeEntry Edit23{"Edit23", log, "13"};
     test::FakeCaption Label130{"Label130", log}, Label131{"Label131", log}, Label132{"Label132", log},
         Label133{"Label133", log};
-    const DbmPage page{Edit23, Label130, Label131, Label132, Label133};
+    const DbmPage page{
+        .Edit23 = Edit23, .Label130 = Label130, .Label131 = Label131, .Label132 = Label132, .Label133 = Label133};
     for (auto _ : state) {
         log.clear();
         Edit23Change(page);
@@ -64,7 +73,13 @@ void BM_Edit24Change(benchmark::State& state)
     test::FakeChoice RadioGroup4{1};
     test::FakeCaption Label136{"Label136", log}, Label137{"Label137", log}, Label150{"Label150", log};
     test::FakeBar Shape1{"Shape1", log}, Shape2{"Shape2", log};
-    const DbuvPage page{Edit24, RadioGroup4, Label136, Label137, Label150, Shape1, Shape2};
+    const DbuvPage page{.Edit24 = Edit24,
+                        .RadioGroup4 = RadioGroup4,
+                        .Label136 = Label136,
+                        .Label137 = Label137,
+                        .Label150 = Label150,
+                        .Shape1 = Shape1,
+                        .Shape2 = Shape2};
     for (auto _ : state) {
         log.clear();
         Edit24Change(page);

@@ -25,9 +25,30 @@ struct SwrControls {
     test::FakeCaption Label79{"Label79", log}, Label80{"Label80", log};
     test::FakeEntry Edit17{"Edit17", log, "14"};
     test::FakeCaption Label86{"Label86", log}, Label87{"Label87", log};
-    const SwrPage page{Edit9,   Edit10,  Label29, Label56, Label57, Edit11,  Edit12,  Label66,
-                       Label67, Label68, Edit13,  Label73, Label96, Edit14,  Label76, Label97,
-                       Edit15,  Edit16,  Label79, Label80, Edit17,  Label86, Label87, dialogs};
+    const SwrPage page{.Edit9 = Edit9,
+                       .Edit10 = Edit10,
+                       .Label29 = Label29,
+                       .Label56 = Label56,
+                       .Label57 = Label57,
+                       .Edit11 = Edit11,
+                       .Edit12 = Edit12,
+                       .Label66 = Label66,
+                       .Label67 = Label67,
+                       .Label68 = Label68,
+                       .Edit13 = Edit13,
+                       .Label73 = Label73,
+                       .Label96 = Label96,
+                       .Edit14 = Edit14,
+                       .Label76 = Label76,
+                       .Label97 = Label97,
+                       .Edit15 = Edit15,
+                       .Edit16 = Edit16,
+                       .Label79 = Label79,
+                       .Label80 = Label80,
+                       .Edit17 = Edit17,
+                       .Label86 = Label86,
+                       .Label87 = Label87,
+                       .dialogs = dialogs};
 };
 
 template <void (*Recalc)(const SwrPage&)> void BM_Recalc(benchmark::State& state)

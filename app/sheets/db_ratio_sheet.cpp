@@ -3,12 +3,8 @@
 namespace peg {
 
 DbRatioSheet::DbRatioSheet(Recalculator& recalculator, QWidget* parent)
-    : Sheet(recalculator, parent), ui_(Setup<Ui::TabSheet2>()),
-      page_{
-          .Edit22 = Adapt(ui_.Edit22),
-          .Label125 = Adapt(ui_.Label125),
-          .Label126 = Adapt(ui_.Label126),
-      }
+    : Sheet(recalculator, parent),
+      ui_(Setup<Ui::TabSheet2>()), page_{PEG_CONTROL(Edit22), PEG_CONTROL(Label125), PEG_CONTROL(Label126)}
 {
     Wire({ui_.Edit22}, [this] { Edit22Change(page_); });
 }

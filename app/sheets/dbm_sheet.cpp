@@ -3,14 +3,9 @@
 namespace peg {
 
 DbmSheet::DbmSheet(Recalculator& recalculator, QWidget* parent)
-    : Sheet(recalculator, parent), ui_(Setup<Ui::TabSheet3>()),
-      page_{
-          .Edit23 = Adapt(ui_.Edit23),
-          .Label130 = Adapt(ui_.Label130),
-          .Label131 = Adapt(ui_.Label131),
-          .Label132 = Adapt(ui_.Label132),
-          .Label133 = Adapt(ui_.Label133),
-      }
+    : Sheet(recalculator, parent),
+      ui_(Setup<Ui::TabSheet3>()), page_{PEG_CONTROL(Edit23), PEG_CONTROL(Label130), PEG_CONTROL(Label131),
+                                         PEG_CONTROL(Label132), PEG_CONTROL(Label133)}
 {
     Wire({ui_.Edit23}, [this] { Edit23Change(page_); });
 }

@@ -16,6 +16,11 @@
 
 class QLabel;
 
+// Builds one member of a page struct from the form's control of the same
+// name: `.Label104 = Adapt(ui_.Label104)`. The name is written once, so a
+// control can be neither swapped for another nor renamed on one side only.
+#define PEG_CONTROL(name) .name = Adapt(ui_.name)
+
 namespace peg {
 
 class Shape;

@@ -3,33 +3,15 @@
 namespace peg {
 
 SwrSheet::SwrSheet(Recalculator& recalculator, Dialogs& dialogs, QWidget* parent)
-    : Sheet(recalculator, parent), ui_(Setup<Ui::TabSheet8>()),
-      page_{
-          .Edit9 = Adapt(ui_.Edit9),
-          .Edit10 = Adapt(ui_.Edit10),
-          .Label29 = Adapt(ui_.Label29),
-          .Label56 = Adapt(ui_.Label56),
-          .Label57 = Adapt(ui_.Label57),
-          .Edit11 = Adapt(ui_.Edit11),
-          .Edit12 = Adapt(ui_.Edit12),
-          .Label66 = Adapt(ui_.Label66),
-          .Label67 = Adapt(ui_.Label67),
-          .Label68 = Adapt(ui_.Label68),
-          .Edit13 = Adapt(ui_.Edit13),
-          .Label73 = Adapt(ui_.Label73),
-          .Label96 = Adapt(ui_.Label96),
-          .Edit14 = Adapt(ui_.Edit14),
-          .Label76 = Adapt(ui_.Label76),
-          .Label97 = Adapt(ui_.Label97),
-          .Edit15 = Adapt(ui_.Edit15),
-          .Edit16 = Adapt(ui_.Edit16),
-          .Label79 = Adapt(ui_.Label79),
-          .Label80 = Adapt(ui_.Label80),
-          .Edit17 = Adapt(ui_.Edit17),
-          .Label86 = Adapt(ui_.Label86),
-          .Label87 = Adapt(ui_.Label87),
-          .dialogs = dialogs,
-      }
+    : Sheet(recalculator, parent),
+      ui_(Setup<Ui::TabSheet8>()), page_{PEG_CONTROL(Edit9),   PEG_CONTROL(Edit10),  PEG_CONTROL(Label29),
+                                         PEG_CONTROL(Label56), PEG_CONTROL(Label57), PEG_CONTROL(Edit11),
+                                         PEG_CONTROL(Edit12),  PEG_CONTROL(Label66), PEG_CONTROL(Label67),
+                                         PEG_CONTROL(Label68), PEG_CONTROL(Edit13),  PEG_CONTROL(Label73),
+                                         PEG_CONTROL(Label96), PEG_CONTROL(Edit14),  PEG_CONTROL(Label76),
+                                         PEG_CONTROL(Label97), PEG_CONTROL(Edit15),  PEG_CONTROL(Edit16),
+                                         PEG_CONTROL(Label79), PEG_CONTROL(Label80), PEG_CONTROL(Edit17),
+                                         PEG_CONTROL(Label86), PEG_CONTROL(Label87), .dialogs = dialogs}
 {
     Wire({ui_.Edit9, ui_.Edit10}, [this] { Edit9Change(page_); });
     Wire({ui_.Edit11, ui_.Edit12}, [this] { Edit11Change(page_); });

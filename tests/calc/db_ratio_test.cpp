@@ -16,7 +16,7 @@ struct DbRatioFixture : ::testing::Test {
     test::SeparatorScope comma{","};
     FakeEntry Edit22{"Edit22", log};
     FakeCaption Label125{"Label125", log}, Label126{"Label126", log};
-    DbRatioPage page{Edit22, Label125, Label126};
+    DbRatioPage page{.Edit22 = Edit22, .Label125 = Label125, .Label126 = Label126};
 
     test::WriteLog Run(const std::string& db)
     {
@@ -89,12 +89,7 @@ TEST_F(DbRatioFixture, FaultsWriteNothing)
     for (const Row& row : rows) {
         Label125.SetText("old");
         Label126.SetText("old");
-        try {
-            Run(row.db);
-            ADD_FAILURE() << "'" << row.db << "': no fault";
-        } catch (const CalcFault& fault) {
-            EXPECT_EQ(fault.kind(), row.kind) << "'" << row.db << "'";
-        }
+        EXPECT_EQ(test::FaultOf([&] { Run(row.db); }), row.kind) << "'" << row.db << "'";
         EXPECT_TRUE(log.empty()) << "'" << row.db << "'";
         EXPECT_EQ(Label125.text(), "old");
         EXPECT_EQ(Label126.text(), "old");

@@ -17,7 +17,8 @@ struct DbmFixture : ::testing::Test {
     FakeEntry Edit23{"Edit23", log};
     FakeCaption Label130{"Label130", log}, Label131{"Label131", log}, Label132{"Label132", log},
         Label133{"Label133", log};
-    DbmPage page{Edit23, Label130, Label131, Label132, Label133};
+    DbmPage page{
+        .Edit23 = Edit23, .Label130 = Label130, .Label131 = Label131, .Label132 = Label132, .Label133 = Label133};
 
     test::WriteLog Run(const std::string& dbm)
     {
@@ -95,12 +96,7 @@ TEST_F(DbmFixture, FaultsWriteNothing)
                 {"1.5", FaultKind::Conversion}, {"1E39", FaultKind::Overflow}, {"-1E39", FaultKind::Overflow}};
     Run("30");
     for (const Row& row : rows) {
-        try {
-            Run(row.dbm);
-            ADD_FAILURE() << "'" << row.dbm << "': no fault";
-        } catch (const CalcFault& fault) {
-            EXPECT_EQ(fault.kind(), row.kind) << "'" << row.dbm << "'";
-        }
+        EXPECT_EQ(test::FaultOf([&] { Run(row.dbm); }), row.kind) << "'" << row.dbm << "'";
         EXPECT_TRUE(log.empty()) << "'" << row.dbm << "'";
         EXPECT_EQ(Label132.text(), "W");
         EXPECT_EQ(Label131.text(), "7.071");

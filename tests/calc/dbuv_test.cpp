@@ -23,7 +23,13 @@ struct DbuvFixture : ::testing::Test {
     FakeChoice RadioGroup4{kHf};
     FakeCaption Label136{"Label136", log}, Label137{"Label137", log}, Label150{"Label150", log};
     FakeBar Shape1{"Shape1", log}, Shape2{"Shape2", log};
-    DbuvPage page{Edit24, RadioGroup4, Label136, Label137, Label150, Shape1, Shape2};
+    DbuvPage page{.Edit24 = Edit24,
+                  .RadioGroup4 = RadioGroup4,
+                  .Label136 = Label136,
+                  .Label137 = Label137,
+                  .Label150 = Label150,
+                  .Shape1 = Shape1,
+                  .Shape2 = Shape2};
 
     test::WriteLog Run(const std::string& dbuv, int range)
     {
@@ -125,12 +131,7 @@ TEST_F(DbuvFixture, FaultsLeaveVoltageAndMeter)
     Run("60", kHf);
     for (const Row& row : rows) {
         for (int range : {kHf, kVhf}) {
-            try {
-                Run(row.dbuv, range);
-                ADD_FAILURE() << "'" << row.dbuv << "': no fault";
-            } catch (const CalcFault& fault) {
-                EXPECT_EQ(fault.kind(), row.kind) << "'" << row.dbuv << "'";
-            }
+            EXPECT_EQ(test::FaultOf([&] { Run(row.dbuv, range); }), row.kind) << "'" << row.dbuv << "'";
             EXPECT_TRUE(log.empty()) << "'" << row.dbuv << "'";
             EXPECT_EQ(Label137.text(), "mV");
             EXPECT_EQ(Shape2.width, 78);

@@ -101,10 +101,7 @@ struct FieldCase {
     WriteLog writes;
 };
 
-void PrintTo(const FieldCase& c, std::ostream* os)
-{
-    *os << Name(c.group) << " '" << c.text << "'";
-}
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << Name(c.group) << " '" << c.text << "'"; }
 
 class FieldCases : public FieldFixture, public ::testing::WithParamInterface<FieldCase> {};
 
@@ -208,10 +205,7 @@ struct FaultCase {
     WriteLog written;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os)
-{
-    *os << Name(c.group) << " '" << c.text << "'";
-}
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << Name(c.group) << " '" << c.text << "'"; }
 
 class FieldFaults : public FieldFixture, public ::testing::WithParamInterface<FaultCase> {};
 

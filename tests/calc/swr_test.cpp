@@ -57,9 +57,30 @@ struct SwrFixture : ::testing::Test {
     FakeCaption Label79{"Label79", log}, Label80{"Label80", log};
     FakeEntry Edit17{"Edit17", log};
     FakeCaption Label86{"Label86", log}, Label87{"Label87", log};
-    SwrPage page{Edit9,   Edit10,  Label29, Label56, Label57, Edit11,  Edit12,  Label66,
-                 Label67, Label68, Edit13,  Label73, Label96, Edit14,  Label76, Label97,
-                 Edit15,  Edit16,  Label79, Label80, Edit17,  Label86, Label87, dialogs};
+    SwrPage page{.Edit9 = Edit9,
+                 .Edit10 = Edit10,
+                 .Label29 = Label29,
+                 .Label56 = Label56,
+                 .Label57 = Label57,
+                 .Edit11 = Edit11,
+                 .Edit12 = Edit12,
+                 .Label66 = Label66,
+                 .Label67 = Label67,
+                 .Label68 = Label68,
+                 .Edit13 = Edit13,
+                 .Label73 = Label73,
+                 .Label96 = Label96,
+                 .Edit14 = Edit14,
+                 .Label76 = Label76,
+                 .Label97 = Label97,
+                 .Edit15 = Edit15,
+                 .Edit16 = Edit16,
+                 .Label79 = Label79,
+                 .Label80 = Label80,
+                 .Edit17 = Edit17,
+                 .Label86 = Label86,
+                 .Label87 = Label87,
+                 .dialogs = dialogs};
 
     // The change events of the window: every entry runs the recalculation of its group.
     SwrFixture()
@@ -342,12 +363,7 @@ class SwrFaults : public SwrFixture, public ::testing::WithParamInterface<FaultC
 TEST_P(SwrFaults, EndTheRunAtTheirStep)
 {
     const FaultCase& c = GetParam();
-    try {
-        Run(c.group, c.first, c.second);
-        FAIL() << "no fault";
-    } catch (const CalcFault& fault) {
-        EXPECT_EQ(fault.kind(), c.kind) << fault.what();
-    }
+    EXPECT_EQ(test::FaultOf([&] { Run(c.group, c.first, c.second); }), c.kind);
     EXPECT_EQ(log, c.written);
 }
 

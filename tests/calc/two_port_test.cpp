@@ -23,7 +23,16 @@ struct TwoPortFixture : ::testing::Test {
     FakeChoice RadioGroup3{kPower};
     FakeCaption Label112{"Label112", log}, Label117{"Label117", log}, Label114{"Label114", log},
         Label119{"Label119", log}, Label113{"Label113", log}, Label118{"Label118", log}, Label120{"Label120", log};
-    TwoPortPage page{Edit20, Edit21, RadioGroup3, Label112, Label117, Label114, Label119, Label113, Label118, Label120};
+    TwoPortPage page{.Edit20 = Edit20,
+                     .Edit21 = Edit21,
+                     .RadioGroup3 = RadioGroup3,
+                     .Label112 = Label112,
+                     .Label117 = Label117,
+                     .Label114 = Label114,
+                     .Label119 = Label119,
+                     .Label113 = Label113,
+                     .Label118 = Label118,
+                     .Label120 = Label120};
 
     test::WriteLog Run(const std::string& out, const std::string& in, int quantity)
     {

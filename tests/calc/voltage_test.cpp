@@ -20,7 +20,13 @@ struct VoltageFixture : ::testing::Test {
     FakeChoice RadioGroup2{0};
     FakeCaption Label104{"Label104", log}, Label106{"Label106", log}, Label107{"Label107", log},
         Label108{"Label108", log};
-    VoltagePage page{Edit18, Edit19, RadioGroup2, Label104, Label106, Label107, Label108};
+    VoltagePage page{.Edit18 = Edit18,
+                     .Edit19 = Edit19,
+                     .RadioGroup2 = RadioGroup2,
+                     .Label104 = Label104,
+                     .Label106 = Label106,
+                     .Label107 = Label107,
+                     .Label108 = Label108};
 
     test::WriteLog Run(const std::string& u, int kind, const std::string& r)
     {
@@ -77,12 +83,7 @@ TEST_F(VoltageFixture, NegativeResistanceFaultsAfterTheLevel)
     Edit18.SetText("1,5");
     Edit19.SetText("-50");
     log.clear();
-    try {
-        Edit18Change(page);
-        FAIL() << "no fault";
-    } catch (const CalcFault& fault) {
-        EXPECT_EQ(fault.kind(), FaultKind::InvalidOperation);
-    }
+    EXPECT_EQ(test::FaultOf([&] { Edit18Change(page); }), FaultKind::InvalidOperation);
     EXPECT_EQ(log, test::WriteLog{"Label104 123.52"});
 }
 
@@ -102,12 +103,7 @@ TEST_F(VoltageFixture, FaultsAtTheirSteps)
     };
     for (const Row& row : rows) {
         log.clear();
-        try {
-            Run(row.u, 2, row.r);
-            ADD_FAILURE() << row.u << " on " << row.r << ": no fault";
-        } catch (const CalcFault& fault) {
-            EXPECT_EQ(fault.kind(), row.kind) << row.u << " on " << row.r;
-        }
+        EXPECT_EQ(test::FaultOf([&] { Run(row.u, 2, row.r); }), row.kind) << row.u << " on " << row.r;
         EXPECT_EQ(log, row.written) << row.u << " on " << row.r;
     }
 }
