@@ -1,12 +1,12 @@
 #include "desktop.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
-#include <QUrl>
 
 #include "core/fault.h"
+#include "help_window.h"
 
 namespace peg {
 
@@ -20,30 +20,53 @@ void DesktopBoxes::Show(const QString& caption, const QString& text, bool stopIc
     box.exec();
 }
 
+DesktopHelp::DesktopHelp(MessageBoxes& boxes) : boxes_(boxes) {}
+
+DesktopHelp::~DesktopHelp() = default;
+
 QStringList DesktopHelp::SearchPath()
 {
-    return {QCoreApplication::applicationDirPath(),
-            QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral(PEGULATOR_DATA_DIR))};
+    // PEGULATOR_DATA_DIR is the data folder relative to the installed
+    // executable, so an installation works under any prefix, and so does a
+    // package unpacked anywhere.
+    const QDir bin(QCoreApplication::applicationDirPath());
+    return {bin.path(), QDir::cleanPath(bin.absoluteFilePath(QStringLiteral(PEGULATOR_DATA_DIR)))};
 }
 
-void DesktopHelp::ShowContents(const QString& file) { Open(file, {}); }
+void DesktopHelp::ShowContents(const QString& file) { Show(file, 0); }
 
-void DesktopHelp::ShowContext(const QString& file, int context) { Open(file, QString::number(context)); }
+void DesktopHelp::ShowContext(const QString& file, int context) { Show(file, context); }
 
-void DesktopHelp::Open(const QString& file, const QString& anchor)
+void DesktopHelp::Show(const QString& file, int context)
 {
-    for (const QString& folder : SearchPath()) {
-        const QString path = QDir(folder).absoluteFilePath(file);
-        if (QFileInfo::exists(path)) {
-            QUrl url = QUrl::fromLocalFile(path);
-            if (!anchor.isEmpty())
-                url.setFragment(anchor);
-            QDesktopServices::openUrl(url);
-            return;
+    const QString caption = QString::fromUtf8(kAppTitle);
+    const QStringList folders = SearchPath();
+    QString path;
+    for (const QString& folder : folders) {
+        if (QFileInfo::exists(QDir(folder).filePath(file))) {
+            path = QDir(folder).filePath(file);
+            break;
         }
     }
-    boxes_.Show(QString::fromUtf8(kAppTitle),
-                QStringLiteral("Die Hilfedatei \"%1\" wurde nicht gefunden.").arg(file), true);
+    if (path.isEmpty()) {
+        boxes_.Show(caption,
+                    QStringLiteral("Die Hilfedatei \"%1\" wurde nicht gefunden.\n\nGesucht in:\n%2")
+                        .arg(file, QDir::toNativeSeparators(folders.join(QLatin1Char('\n')))),
+                    true);
+        return;
+    }
+    QFile book(path);
+    const QByteArray html = book.open(QIODevice::ReadOnly) ? book.readAll() : QByteArray();
+    if (book.error() != QFileDevice::NoError) {
+        boxes_.Show(
+            caption,
+            QStringLiteral("Die Hilfedatei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)),
+            true);
+        return;
+    }
+    if (!window_)
+        window_ = std::make_unique<HelpWindow>();
+    window_->ShowBook(QString::fromUtf8(html), HelpWindow::Anchor(context));
 }
 
 }  // namespace peg

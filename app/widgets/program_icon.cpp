@@ -1,45 +1,60 @@
 #include "program_icon.h"
 
-#include <QPainter>
+#include <QGuiApplication>
+#include <cmath>
 
 namespace peg {
 
-QPixmap ProgramPixmap(int size)
+namespace {
+
+// The pictures are C arrays in XPM form, kept as files of their own so that a
+// pixel editor can open them.
+#include "../../data/icons/pegulator-16.xpm"
+#include "../../data/icons/pegulator-32.xpm"
+#include "../../data/icons/pegulator-48.xpm"
+
+struct Picture {
+    int size;
+    const char* const* xpm;
+};
+
+// Smallest first.
+constexpr Picture kPictures[] = {{16, pegulator_16_xpm}, {32, pegulator_32_xpm}, {48, pegulator_48_xpm}};
+
+}  // namespace
+
+QImage ProgramImage(int pixels)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(QColor(192, 192, 192));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(size / 32.0, size / 32.0);
+    // The picture whose whole-number enlargement comes closest to the size
+    // without passing it; on a tie the finer drawing. Whatever is left over
+    // is filled by repeating rows and columns, as a stretched bitmap does.
+    const Picture* best = &kPictures[0];
+    int bestFactor = 1;
+    for (const Picture& picture : kPictures) {
+        const int factor = pixels / picture.size;
+        if (factor >= 1 && picture.size * factor >= best->size * bestFactor) {
+            best = &picture;
+            bestFactor = factor;
+        }
+    }
+    const QImage image = QImage(best->xpm).convertToFormat(QImage::Format_RGB32);
+    return image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
 
-    // The arrow pointing right, top left.
-    p.setPen(QPen(Qt::blue, 2));
-    p.drawLine(QPointF(2, 5), QPointF(11, 5));
-    p.setBrush(Qt::blue);
-    p.drawPolygon(QPolygonF({QPointF(14, 5), QPointF(10, 2), QPointF(10, 8)}));
-
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(15);
-    p.setFont(font);
-    p.setPen(Qt::red);
-    p.drawText(QRectF(0, 3, 32, 16), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("dB"));
-
-    font.setPixelSize(7);
-    p.setFont(font);
-    p.setPen(Qt::yellow);
-    p.drawText(QRectF(1, 19, 15, 12), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("dBm"));
-    p.setPen(QColor(0, 128, 0));
-    p.drawText(QRectF(16, 19, 16, 12), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("dBµ"));
+QPixmap ProgramPixmap(int size, qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 0)
+        devicePixelRatio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap = QPixmap::fromImage(ProgramImage(static_cast<int>(std::lround(size * devicePixelRatio))));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
 
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addPixmap(ProgramPixmap(size));
+    for (int pixels : {16, 32, 48, 64, 96, 128})
+        icon.addPixmap(QPixmap::fromImage(ProgramImage(pixels)));
     return icon;
 }
 

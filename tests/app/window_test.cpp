@@ -1,15 +1,19 @@
 // The main window as the user meets it: start-up state, About box, F1 help,
 // the decimal key filter and the fault box.
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 
 #include "Unit2.h"
 #include "desktop.h"
 #include "gui_fixture.h"
+#include "help_window.h"
 #include "widgets/page_control.h"
 #include "widgets/radio_group.h"
 
@@ -53,9 +57,9 @@ private slots:
             const char* caption;
             int context;
         } pages[] = {{"TabSheet1", "U --> dBµV, W, dBm ", 5}, {"TabSheet10", "U, P --> dB, dBµV, dBm", 6},
-                     {"TabSheet2", "dB --> 1:n (P, U)", 7},    {"TabSheet3", "dBm --> P, U", 8},
-                     {"TabSheet4", "dBµV --> U, S-Wert", 9},   {"TabSheet6", "Koaxialkabel", 10},
-                     {"TabSheet7", "EIRP/ERP", 11},            {"TabSheet8", "SWR", 12},
+                     {"TabSheet2", "dB --> 1:n (P, U)", 7},   {"TabSheet3", "dBm --> P, U", 8},
+                     {"TabSheet4", "dBµV --> U, S-Wert", 9},  {"TabSheet6", "Koaxialkabel", 10},
+                     {"TabSheet7", "EIRP/ERP", 11},           {"TabSheet8", "SWR", 12},
                      {"TabSheet9", "Feldstärke", 13}};
         for (int i = 0; i < 9; ++i)
             QTest::newRow(pages[i].name) << i << QString::fromLatin1(pages[i].name)
@@ -266,14 +270,30 @@ private slots:
         QCOMPARE(seen.size(), 1);
     }
 
-    void helpViewerSaysSoWhenTheBookIsMissing()
+    void helpViewerOpensABookBesideTheProgram()
     {
+        const QString name = QStringLiteral("window_test_book.hlp");
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
         peg::RecordingBoxes boxes;
         peg::DesktopHelp help(boxes);
-        help.ShowContext(QStringLiteral("no-such-book.hlp"), 5);
-        QCOMPARE(boxes.lines, QStringList{"box \"Pegulator V. 1.2a\" \"Die Hilfedatei \\\"no-such-book.hlp\\\" wurde "
-                                          "nicht gefunden.\" stop"});
-        QCOMPARE(peg::DesktopHelp::SearchPath().first(), QCoreApplication::applicationDirPath());
+        {
+            QFile book(path);
+            QVERIFY(book.open(QIODevice::WriteOnly));
+            book.write(R"(<h1><a name="inhalt">Inhalt</a></h1><h2><a name="kontext-5">Seite 5</a></h2>)");
+        }
+        help.ShowContext(name, 5);
+        QFile::remove(path);
+        QVERIFY(help.Window() && help.Window()->isVisible());
+        QCOMPARE(help.Window()->Browser()->toPlainText(), QStringLiteral("Inhalt\nSeite 5"));
+        QVERIFY(boxes.lines.isEmpty());
+
+        // Gone again: the box says so, and the open window stays as it was.
+        help.ShowContents(name);
+        QCOMPARE(boxes.lines.size(), 1);
+        QVERIFY(boxes.lines[0].startsWith(QStringLiteral("box \"Pegulator V. 1.2a\" \"Die Hilfedatei \\\"%1\\\" "
+                                                         "wurde nicht gefunden.")
+                                              .arg(name)));
+        QCOMPARE(help.Window()->Browser()->toPlainText(), QStringLiteral("Inhalt\nSeite 5"));
     }
 
     void localeChangeReadsTheSeparatorAgain()

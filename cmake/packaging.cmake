@@ -1,0 +1,33 @@
+# The Debian package, made by `cpack -G DEB` in the build folder from the
+# install rules; and a copy of the help book beside the program in the build
+# tree, where the help viewer looks first.
+
+configure_file(${PROJECT_SOURCE_DIR}/data/pegulator12.hlp ${PROJECT_BINARY_DIR}/app/pegulator12.hlp COPYONLY)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pegulator)
+# The version the program shows in its About box.
+set(CPACK_PACKAGE_VERSION 1.2a)
+set(CPACK_PACKAGE_VENDOR "Pegulator-Autoren")
+set(CPACK_PACKAGE_CONTACT "Pegulator-Autoren")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/pegulator/pegulator)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "level, power and field-strength calculator for radio amateurs
+Pegulator converts between the level, power, voltage and field-strength units
+of radio engineering and recalculates every result at each keystroke: voltage
+to dBuV, power and dBm; the gain of a two-port; dB to ratios; dBm to power and
+voltage; dBuV to voltage on an S-meter; coaxial cable loss; EIRP and ERP; SWR,
+reflection factor and return loss; far-field strengths. Its texts are German;
+F1 opens the help book at the current page.")
+# The Qt libraries come from dpkg-shlibdeps; the fonts are those the window
+# asks for by name, free faces of the same widths.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+
+include(CPack)

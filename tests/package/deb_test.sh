@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, checks its control fields and files,
+# unpacks it into a temporary root as dpkg would install it, and starts the
+# unpacked program once on the offscreen platform.
+#
+# Usage: deb_test.sh CPACK BUILD_DIR WORK_DIR APP_ID
+set -euo pipefail
+cpack=$1 build=$2 work=$3 app_id=$4
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+# CPack brings the build up to date first (its preinstall step), so the
+# package holds the program as built from the present sources.
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; fail "cpack did not build the package"; }
+debs=("$work"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package in $work"
+deb=${debs[0]}
+
+section=$(dpkg-deb -f "$deb" Section)
+[ "$section" = hamradio ] || fail "section is '$section', not hamradio"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 fonts-liberation2; do
+    [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] ||
+        fail "Depends lacks $library: $depends"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+for file in \
+    ./usr/bin/pegulator \
+    ./usr/share/pegulator/pegulator12.hlp \
+    ./usr/share/doc/pegulator/copyright \
+    "./usr/share/applications/$app_id.desktop" \
+    "./usr/share/metainfo/$app_id.metainfo.xml" \
+    "./usr/share/icons/hicolor/16x16/apps/$app_id.png" \
+    "./usr/share/icons/hicolor/32x32/apps/$app_id.png" \
+    "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
+    "./usr/share/icons/hicolor/64x64/apps/$app_id.png" \
+    "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
+    grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
+done
+
+root=$work/root
+dpkg -x "$deb" "$root"
+missing=$(ldd "$root/usr/bin/pegulator" | grep 'not found' || true)
+[ -z "$missing" ] || fail "unresolved libraries: $missing"
+
+# The program has no option to quit by itself: it has started when it is
+# still running a few seconds later; timeout then ends it and says 124.
+status=0
+timeout 3 "$root/usr/bin/pegulator" >"$work/run.log" 2>&1 || status=$?
+[ $status -eq 124 ] || { cat "$work/run.log"; fail "the unpacked program ended with status $status"; }
+echo "package ${deb##*/}: Depends: $depends"
