@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Fails on any clang-format or clang-tidy finding in our sources. Needs the
+# compile database of build/ (scripts/build.sh writes it).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mapfile -t sources < <(git ls-files -- 'core' 'calc' 'app' 'tools' 'tests' 'bench' | grep -E '\.(cpp|h)$')
+
+echo "clang-format: ${#sources[@]} files"
+clang-format --dry-run --Werror "${sources[@]}"
+
+# Headers are checked through the sources that include them.
+mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep -E '\.cpp$')
+echo "clang-tidy: ${#units[@]} files"
+run-clang-tidy -quiet -p build -j 2 "${units[@]/#/$PWD/}" >build/clang-tidy.log 2>&1 || {
+    grep -E 'warning:|error:' build/clang-tidy.log || cat build/clang-tidy.log
+    exit 1
+}
