@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
 #include "widgets/program_icon.h"
 
@@ -77,5 +79,26 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 void TAboutBox::OKButtonClick() { hide(); }
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    // Centred on the screen the first time, frame and all. Some desktops
+    // report a window's frame only once it is on the screen; until then the
+    // frame is taken to be the main window's, which the same desktop draws.
+    if (!placed_) {
+        placed_ = true;
+        const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+        QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (frame.isNull() && main && main->windowHandle())
+            frame = main->windowHandle()->frameMargins();
+        if (const QScreen* shown = main ? main->screen() : screen()) {
+            const QSize outer = size().grownBy(frame);
+            const QPoint centre = shown->availableGeometry().center();
+            const QPoint corner(centre.x() - (outer.width() - 1) / 2, centre.y() - (outer.height() - 1) / 2);
+            setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+        }
+    }
+    QDialog::showEvent(event);
+}
 
 }  // namespace peg

@@ -1,4 +1,6 @@
 // TAboutBox: the modeless About box, created hidden and kept for the whole run.
+// A fixed dialog frame with a close button only; it first opens centred on
+// the screen and afterwards keeps its place.
 #pragma once
 
 #include <QDialog>
@@ -14,9 +16,13 @@ public:
     explicit TAboutBox(QWidget* parent = nullptr);
     QPushButton* OKButton() const { return okButton_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OKButtonClick();
     QPushButton* okButton_;
+    bool placed_ = false;
 };
 
 }  // namespace peg

@@ -1,6 +1,86 @@
 #include "qt_controls.h"
 
+#include <QStringEncoder>
+#include <limits>
+
+#include "widgets/accessibility.h"
+#include "widgets/result_label.h"
+
 namespace peg {
+
+QValidator::State EntryValidator::validate(QString& text, int&) const
+{
+    if (text.size() > kEntryLimit)
+        return Invalid;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return Invalid;
+    }
+    return Acceptable;
+}
+
+namespace {
+
+// The characters one change removed and inserted: what QLineEdit adds to its
+// undo history, one step each.
+qsizetype ChangedUnits(const QString& before, const QString& after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    return before.size() + after.size() - 2 * (prefix + suffix);
+}
+
+}  // namespace
+
+LineEditEntry::LineEditEntry(QLineEdit* edit) : edit_(edit)
+{
+    // The validator enforces the limit; QLineEdit's own would cut first.
+    edit_->setMaxLength(std::numeric_limits<int>::max());
+    edit_->setValidator(new EntryValidator(edit_));
+
+    // QLineEdit keeps every step of its undo history for as long as it
+    // lives, so a long session would grow it without end. Past kUndoSteps
+    // steps the history starts afresh, once the change is done: setting the
+    // same text clears it and fires no change event; the cursor and the
+    // selection stay where they were.
+    QObject::connect(edit_, &QLineEdit::textChanged, edit_,
+                     [edit = edit_, last = edit_->text(), steps = qsizetype(0)](const QString& text) mutable {
+                         steps += ChangedUnits(last, text);
+                         last = text;
+                         if (steps <= kUndoSteps)
+                             return;
+                         steps = 0;
+                         QMetaObject::invokeMethod(
+                             edit,
+                             [edit] {
+                                 const int cursor = edit->cursorPosition();
+                                 const int start = edit->selectionStart();
+                                 const int length = edit->selectionLength();
+                                 edit->setText(edit->text());
+                                 if (start < 0)
+                                     edit->setCursorPosition(cursor);
+                                 else if (cursor == start)  // selected leftwards
+                                     edit->setSelection(start + length, -length);
+                                 else
+                                     edit->setSelection(start, length);
+                             },
+                             Qt::QueuedConnection);
+                     });
+}
+
+std::string LineEditEntry::Text() const
+{
+    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QByteArray bytes = utf8.encode(edit_->text());
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
 
 bool LabelCaption::SizesToText(const QLabel* label)
 {
@@ -9,9 +89,16 @@ bool LabelCaption::SizesToText(const QLabel* label)
 
 void LabelCaption::SetText(const std::string& text)
 {
-    label_->setText(QString::fromStdString(text));
+    const QString shown = QString::fromStdString(text);
+    if (auto* result = qobject_cast<ResultLabel*>(label_)) {
+        result->showText(shown);
+        return;
+    }
+    label_->setText(shown);
     if (SizesToText(label_))
         label_->adjustSize();
+    // A unit label names the controls whose values it qualifies.
+    RenameFromUnit(label_);
 }
 
 }  // namespace peg

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 
 #include "core/controls.h"
 #include "services.h"
@@ -12,12 +13,31 @@
 
 namespace peg {
 
+// The most an entry holds, in UTF-16 units: the classic edit control's limit.
+inline constexpr int kEntryLimit = 32767;
+// The most undo steps (characters typed, pasted or removed) an entry keeps.
+inline constexpr qsizetype kUndoSteps = 1000;
+
+// What a user may put into an entry by typing, pasting or dropping: a text of
+// whole characters within kEntryLimit. A change that would break either is
+// refused as a whole, so a paste too long for the field leaves the old text
+// instead of a cut-off one that reads as another number, and a character is
+// never split in two. (QLineEdit's own limit cuts the paste silently, between
+// the halves of a surrogate pair if it falls there.)
+class EntryValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& cursor) const override;
+};
+
 // QLineEdit::setText emits textChanged before it returns, and only when the
 // text differs: the change event of the entry, as the calculators expect.
 class LineEditEntry : public Entry {
 public:
-    explicit LineEditEntry(QLineEdit* edit) : edit_(edit) {}
-    std::string Text() const override { return edit_->text().toStdString(); }
+    explicit LineEditEntry(QLineEdit* edit);
+    // UTF-8; a lone UTF-16 surrogate reads as U+FFFD, the character the
+    // field draws for it, so a fault box names what the field shows.
+    std::string Text() const override;
     void SetText(const std::string& text) override { edit_->setText(QString::fromStdString(text)); }
 
 private:
@@ -25,7 +45,9 @@ private:
 };
 
 // Plain labels size themselves to their text (a unit label may read
-// "> 1 Megawatt"); results and centred labels keep their box.
+// "> 1 Megawatt") and rename the controls they are the unit of; results and
+// centred labels keep their box, a result showing a text too wide for it in
+// a wider box above it (ResultLabel).
 class LabelCaption : public Caption {
 public:
     explicit LabelCaption(QLabel* label) : label_(label) {}

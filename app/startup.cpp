@@ -6,6 +6,7 @@
 #include "core/fault.h"
 #include "core/separator.h"
 #include "locale_separator.h"
+#include "widgets/focus_mark.h"
 
 namespace peg {
 
@@ -31,9 +32,22 @@ void InitApplication(const std::optional<std::string>& separator)
     QApplication::setFont(base);
     // Group boxes as the classic desktop drew them: a thin frame with the
     // caption set into its top line, the box's colour filling all of it.
-    qApp->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid rgb(160, 160, 160); margin-top: 6px; background-clip: margin; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 1px; }"));
+    // Entries and lists flat, in the grounds the pages give them, with a
+    // thin grey frame that turns into the bold focus mark while they have
+    // the focus (the padding makes up for the wider frame, so the text does
+    // not move). Message box buttons without pictures.
+    const QString mark = FocusMarkBorder();
+    qApp->setStyleSheet(
+        QStringLiteral(
+            "QGroupBox { border: 1px solid rgb(160, 160, 160); margin-top: 6px; background-clip: margin; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 1px; }"
+            "QLineEdit { border: 1px solid rgb(122, 122, 122); padding: 1px; }"
+            "QLineEdit:focus { border: %1; padding: 0px; }"
+            "QComboBox { border: 1px solid rgb(122, 122, 122); padding: 1px 1px 1px 2px; background-color: yellow; }"
+            "QComboBox:focus { border: %1; padding: 0px 0px 0px 1px; }"
+            "QComboBox QAbstractItemView { background-color: yellow; }"
+            "QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }")
+            .arg(mark));
 }
 
 std::unique_ptr<TForm1> StartMainWindow(Platform platform)

@@ -1,27 +1,80 @@
 #!/usr/bin/env bash
-# Takes a screenshot of each page under a private X server into docs/ (needs
-# Xvfb, xdotool and ImageMagick; not part of the build or the tests).
+# Renders every page of Pegulator, with typical values typed in, under a
+# private X server with a window manager, at scale 1 and 2, into docs/:
+# page1.png ... page9.png and page1-2x.png ... page9-2x.png, each with its
+# window frame. Needs Xvfb, openbox, xdotool, ImageMagick and a German
+# UTF-8 locale (Debian: xvfb openbox xdotool imagemagick locales); not part
+# of the build or the tests. PEGULATOR names another build of the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh pegulator
-display=:97
-Xvfb $display -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-LANG=de_DE.UTF-8 DISPLAY=$display build/app/pegulator >/dev/null 2>&1 &
-app=$!
-sleep 2
-window=$(DISPLAY=$display xdotool search --sync --name "Pegulator  Version 1.2a" | head -1)
-export DISPLAY=$display
-xdotool windowfocus --sync "$window"
-# Shift+Tab from the first entry gives the row of tabs the focus; Right then
-# moves from page to page.
-xdotool key shift+Tab
-sleep 0.3
-for page in 1 2 3 4 5 6 7 8 9; do
-    import -window "$window" "docs/page$page.png"
-    xdotool key Right
-    sleep 0.3
+program=${PEGULATOR:-build/app/pegulator}
+[ -n "${PEGULATOR:-}" ] || bash scripts/build.sh pegulator
+for tool in Xvfb openbox xdotool import; do
+    command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing" >&2; exit 1; }
 done
-kill $app
+
+# A free display number.
+display=97
+while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+export DISPLAY=:$display
+pids=()
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+Xvfb "$DISPLAY" -screen 0 1600x1000x24 >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+# The inputs of each page in its keyboard order: text to type, "-" to pass
+# a control by, "down:N" to choose the Nth item of a closed list.
+pages=(
+    "10"
+    "- 1 10"
+    "3"
+    "13"
+    "34"
+    "down:2 down:11 20"
+    "down:11 100 down:3 20 10"
+    "10 2 100 - 2 - 0.5 3 20"
+    "1 1 0 40"
+)
+
+shoot() {
+    local scale=$1 suffix=$2
+    QT_SCALE_FACTOR=$scale LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+    local app=$!
+    pids+=("$app")
+    local window
+    window=$(xdotool search --sync --name "^Pegulator  Version 1.2a$" | head -1)
+    xdotool windowactivate --sync "$window"
+    sleep 0.5
+    # The first page opens with the focus on its first control; Ctrl+Tab
+    # takes it to the next page's first control. The shot shows the focus
+    # on the control typed into last.
+    for page in "${!pages[@]}"; do
+        local first=1
+        for input in ${pages[$page]}; do
+            [ $first = 1 ] || xdotool key Tab
+            first=0
+            case "$input" in
+            -) ;;
+            down:*) for _ in $(seq "${input#down:}"); do xdotool key Down; done ;;
+            *) xdotool type --delay 30 -- "$input" ;;
+            esac
+        done
+        sleep 0.5
+        import -frame -window "$window" "docs/page$((page + 1))$suffix.png"
+        xdotool key ctrl+Tab
+        sleep 0.3
+    done
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+}
+
+mkdir -p docs
+shoot 1 ""
+shoot 2 "-2x"
+echo "screenshots.sh: docs/page1.png ... docs/page9-2x.png"

@@ -3,8 +3,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
+
+#include "accessibility.h"
+#include "fit_text.h"
 
 namespace peg {
 
@@ -56,7 +60,7 @@ public:
             }
         }
         update();
-        return rows.size() * rowHeight;
+        return int(rows.size()) * rowHeight;
     }
 
 protected:
@@ -76,7 +80,8 @@ protected:
                 if (hasFocus())
                     option.state |= QStyle::State_HasFocus;
             }
-            QColor text = palette().color(QPalette::WindowText);
+            // The captions in the window's base font colour.
+            QColor text = window()->palette().color(QPalette::WindowText);
             if (i == hovered_) {
                 option.state |= QStyle::State_MouseOver;
                 text = palette().color(QPalette::Highlight);
@@ -104,6 +109,10 @@ protected:
             control_->setCurrentIndex((control_->currentIndex() + 1) % n);
         else if (event->key() == Qt::Key_Left)
             control_->setCurrentIndex((control_->currentIndex() + n - 1) % n);
+        else if (event->key() == Qt::Key_Home)
+            control_->setCurrentIndex(0);
+        else if (event->key() == Qt::Key_End)
+            control_->setCurrentIndex(n - 1);
         else
             event->ignore();
     }
@@ -134,15 +143,63 @@ private:
 
 PageControl::PageControl(QWidget* parent) : QWidget(parent), rows_(new TabRows(this)), stack_(new QStackedWidget(this))
 {
+    InstallAccessibility();
     setFocusProxy(rows_);
-    connect(stack_, &QStackedWidget::currentChanged, this, [this] { arrange(); });
+    connect(stack_, &QStackedWidget::currentChanged, this, [this] {
+        arrange();
+        rows_->setAccessibleName(caption(currentIndex()));
+    });
+    // The keys every tabbed program has, wherever the focus is in the
+    // window: Ctrl+Tab and Ctrl+PgDn to the next page, Ctrl+Shift+Tab and
+    // Ctrl+PgUp to the one before, both round the ends.
+    const auto step = [this](const QList<QKeySequence>& keys, int by) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, by] { turnPage(by); });
+    };
+    step({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    step({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+         -1);
 }
 
 void PageControl::addPage(QWidget* page, const QString& caption)
 {
     captions_.append(caption);
+    page->setAccessibleName(caption);
+    // Pages stand on the button face, so that white results stand out.
+    page->setAutoFillBackground(true);
+    QPalette ground = page->palette();
+    ground.setColor(QPalette::Window, ground.color(QPalette::Button));
+    page->setPalette(ground);
+    FitTexts(page);
+    NameControls(page);
     stack_->addWidget(page);
     arrange();
+    if (count() == 1)
+        rows_->setAccessibleName(caption);
+}
+
+void PageControl::turnPage(int by)
+{
+    const int n = count();
+    if (n == 0)
+        return;
+    const bool onTabs = rows_->hasFocus();
+    setCurrentIndex((currentIndex() + by + n) % n);
+    if (onTabs)
+        return;
+    // Otherwise the focus goes where Tab from the row of tabs takes it: the
+    // page's first control in its keyboard order.
+    QWidget* page = stack_->currentWidget();
+    for (QWidget* w = rows_->nextInFocusChain(); w && w != rows_; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    rows_->setFocus(Qt::TabFocusReason);
 }
 
 void PageControl::setCurrentIndex(int index)

@@ -1,5 +1,7 @@
 // A tabbed page control whose tabs wrap into several rows when they do not fit
 // in one, so every page's caption stays visible in a narrow fixed window.
+// Each page added stands on the button face; its captions are fitted to
+// their boxes and its controls named for screen readers.
 #pragma once
 
 #include <QStackedWidget>
@@ -21,8 +23,14 @@ public:
     QString caption(int index) const { return captions_.value(index); }
     int currentIndex() const { return stack_->currentIndex(); }
     void setCurrentIndex(int index);
-    // The focusable row of tabs.
+    // The focusable row of tabs. Right and Left step through the pages,
+    // Home and End go to the first and the last.
     QWidget* tabRows() const;
+
+    // Steps `by` pages forward or back, round the ends, as Ctrl+Tab and
+    // Ctrl+Shift+Tab do; a focus on a page moves to the new page's first
+    // control.
+    void turnPage(int by);
     // The parent to build a page in before addPage: a page built in place
     // is not moved, restyled and repolished a second time when it is added.
     QWidget* pageHolder() const;

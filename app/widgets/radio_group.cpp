@@ -1,9 +1,29 @@
 #include "radio_group.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
+
+#include "focus_mark.h"
 
 namespace peg {
+
+namespace {
+
+class RadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override
+    {
+        QRadioButton::initStyleOption(option);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
+}  // namespace
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
 {
@@ -29,7 +49,8 @@ void RadioGroup::setItems(const QStringList& items)
     items_ = items;
     index_ = items.isEmpty() ? -1 : 0;
     for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items[i], this);
+        auto* b = new RadioButton(items[i], this);
+        b->installEventFilter(this);
         buttons_.addButton(b, i);
         b->setChecked(i == 0);  // in the group, so only the chosen button takes tab focus
         b->show();
@@ -45,6 +66,40 @@ void RadioGroup::updateTabStop()
     for (QAbstractButton* b : buttons_.buttons())
         b->setFocusPolicy(buttons_.id(b) == index_ ? Qt::StrongFocus : Qt::ClickFocus);
     setFocusProxy(buttons_.button(index_));
+}
+
+void RadioGroup::initStyleOption(QStyleOptionGroupBox* option) const
+{
+    QGroupBox::initStyleOption(option);
+    option->state &= ~QStyle::State_HasFocus;
+}
+
+bool RadioGroup::holdsFocus() const
+{
+    const QWidget* focused = focusWidget();
+    return focused && focused != this && isAncestorOf(focused) && focused->hasFocus();
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void RadioGroup::paintEvent(QPaintEvent* event)
+{
+    QGroupBox::paintEvent(event);
+    if (!holdsFocus())
+        return;
+    // The mark follows the frame line, broken where the caption stands.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect caption = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    QPainter p(this);
+    p.setClipRegion(QRegion(rect()) - caption.adjusted(-1, 0, 1, 0));
+    DrawFocusMark(p, frame);
 }
 
 void RadioGroup::setColumns(int columns)
@@ -70,7 +125,7 @@ void RadioGroup::changeEvent(QEvent* event)
 // down, each button as wide as its column.
 void RadioGroup::arrange()
 {
-    const int count = buttons_.buttons().size();
+    const int count = int(buttons_.buttons().size());
     if (count == 0)
         return;
     const int rows = (count + columns_ - 1) / columns_;

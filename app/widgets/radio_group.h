@@ -1,10 +1,13 @@
 // A captioned frame of radio buttons laid out in columns; reports the chosen
-// index and fires itemChosen only when another button is chosen.
+// index and fires itemChosen only when another button is chosen. While one of
+// its buttons has the focus, the frame is drawn as a bold dark line, the
+// same focus mark as on entries and lists.
 #pragma once
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QStringList>
+#include <QStyleOptionGroupBox>
 
 namespace peg {
 
@@ -24,6 +27,8 @@ public:
 
     int itemIndex() const { return index_; }
     QAbstractButton* button(int index) const { return buttons_.button(index); }
+    // Whether one of the buttons has the focus.
+    bool holdsFocus() const;
 
 signals:
     void itemChosen(int index);
@@ -31,6 +36,11 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The frame's mark is the one sign of the focus: the caption and the
+    // buttons draw none of their own.
+    void initStyleOption(QStyleOptionGroupBox* option) const override;
 
 private:
     void arrange();

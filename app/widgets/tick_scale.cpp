@@ -1,9 +1,11 @@
 #include "tick_scale.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 
 namespace peg {
 
@@ -39,5 +41,14 @@ QStyle* ShortThumb()
 }  // namespace
 
 TickScale::TickScale(QWidget* parent) : QSlider(Qt::Horizontal, parent) { setStyle(ShortThumb()); }
+
+void TickScale::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &p, this);
+}
 
 }  // namespace peg

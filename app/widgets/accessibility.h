@@ -1,0 +1,37 @@
+// What a screen reader is told about a page.
+//
+// Every entry, list, radio group and result carries in its form the words
+// that stand beside it: a dynamic property "caption" ("U", "Leistung", "R1"),
+// and its unit, either fixed ("unit": "Ohm") or the name of the label that
+// shows it ("unitLabel": "Label107", whose text a recalculation may change
+// from "W" to "mW"). Its accessible name is "<caption> in <unit>", or either
+// part alone, and follows the unit label whenever a recalculation rewrites it.
+//
+// A result reports its current text as its value and through the text
+// interface, so that a reader speaks "Leistung in mW, 2.5". Pages and their
+// group boxes list their controls in reading order, row by row from the top
+// and left to right in a row, instead of in the order they were created.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace peg {
+
+// Makes pages, group boxes and results known to screen readers as above;
+// before the first page is built, since a control's description is fixed
+// the first time anything asks for it.
+void InstallAccessibility();
+
+// Names the controls of a page.
+void NameControls(QWidget* page);
+
+// After a unit label's text changed: renames the controls it qualifies.
+void RenameFromUnit(const QLabel* unitLabel);
+
+// The accessible name made from a control's caption and unit.
+QString AccessibleNameOf(const QWidget* control, const QString& unit);
+
+}  // namespace peg

@@ -1,0 +1,129 @@
+// The page keys every tabbed program has: Ctrl+Tab and Ctrl+PgDn to the next
+// page, Ctrl+Shift+Tab and Ctrl+PgUp to the one before, from wherever the
+// focus is in the window; Home and End on the row of tabs.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "gui_fixture.h"
+#include "widgets/page_control.h"
+#include "widgets/radio_group.h"
+#include "widgets/result_label.h"
+
+using peg::test::Window;
+
+namespace {
+
+// The control that holds the focus, a radio button standing for its group.
+QString Focused(peg::PageControl* pages)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == pages->tabRows())
+        return QStringLiteral("tabs");
+    for (QWidget* w = focused; w; w = w->parentWidget())
+        if (qobject_cast<peg::RadioGroup*>(w))
+            return w->objectName();
+    return focused ? focused->objectName() : QStringLiteral("(none)");
+}
+
+}  // namespace
+
+class KeysTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each key from a start control: the page it leads to and the control
+    // that then has the focus, the new page's first in its keyboard order.
+    void pageKeysWorkFromAnywhere_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("focus");
+        const int ctrl = Qt::ControlModifier, shiftCtrl = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Tab in an entry") << "Edit18" << int(Qt::Key_Tab) << ctrl << 1 << "RadioGroup3";
+        QTest::newRow("Ctrl+PgDn in an entry") << "Edit18" << int(Qt::Key_PageDown) << ctrl << 1 << "RadioGroup3";
+        QTest::newRow("Ctrl+Shift+Tab round the start")
+            << "Edit18" << int(Qt::Key_Backtab) << shiftCtrl << 8 << "Edit5";
+        QTest::newRow("Ctrl+PgUp round the start") << "Edit18" << int(Qt::Key_PageUp) << ctrl << 8 << "Edit5";
+        QTest::newRow("Ctrl+Tab in a radio group") << "RadioGroup2" << int(Qt::Key_Tab) << ctrl << 1 << "RadioGroup3";
+        QTest::newRow("Ctrl+Tab on the tabs") << "tabs" << int(Qt::Key_Tab) << ctrl << 1 << "tabs";
+        QTest::newRow("Ctrl+PgUp on the tabs") << "tabs" << int(Qt::Key_PageUp) << ctrl << 8 << "tabs";
+    }
+    void pageKeysWorkFromAnywhere()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, page);
+        QFETCH(QString, focus);
+        Window w;
+        peg::PageControl* pages = w.form->PageControl1();
+        QWidget* start = from == "tabs" ? pages->tabRows() : w.find(from.toLatin1());
+        start->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(pages->currentIndex(), page);
+        QCOMPARE(Focused(pages), focus);
+    }
+
+    // A list and a result clicked into keep the keys too; going round all
+    // nine pages comes back to the first.
+    void keysGoRoundEveryPage()
+    {
+        Window w;
+        peg::PageControl* pages = w.form->PageControl1();
+        pages->setCurrentIndex(5);
+        w.find("ComboBox1")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 6);
+        QCOMPARE(Focused(pages), QStringLiteral("ComboBox3"));
+        w.find<QLineEdit>("Edit2")->setText(QStringLiteral("1"));
+        QTest::mouseClick(w.find("Label12"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.find("Label12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 7);
+        for (int i = 0; i < 9; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 7);
+        QCOMPARE(Focused(pages), QStringLiteral("Edit9"));
+        QVERIFY(w.boxes.lines.isEmpty());
+    }
+
+    void homeAndEndOnTheTabs()
+    {
+        Window w;
+        peg::PageControl* pages = w.form->PageControl1();
+        pages->tabRows()->setFocus();
+        QTest::keyClick(pages->tabRows(), Qt::Key_End);
+        QCOMPARE(pages->currentIndex(), 8);
+        QTest::keyClick(pages->tabRows(), Qt::Key_Home);
+        QCOMPARE(pages->currentIndex(), 0);
+        QTest::keyClick(pages->tabRows(), Qt::Key_Left);
+        QCOMPARE(pages->currentIndex(), 8);
+        QCOMPARE(Focused(pages), QStringLiteral("tabs"));
+        // In an entry, Home and End stay the entry's own.
+        w.find<QLineEdit>("Edit5")->setText(QStringLiteral("12"));
+        w.find("Edit5")->setFocus();
+        QTest::keyClick(w.find("Edit5"), Qt::Key_Home);
+        QCOMPARE(pages->currentIndex(), 8);
+        QCOMPARE(w.find<QLineEdit>("Edit5")->cursorPosition(), 0);
+    }
+
+    // A key that switches pages starts no recalculation: the results of
+    // the page left stay as they were.
+    void switchingByKeyKeepsResults()
+    {
+        Window w;
+        w.find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
+        w.find("Edit18")->setFocus();
+        QTest::keyClick(w.find("Edit18"), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.form->PageControl1()->currentIndex(), 0);
+        QCOMPARE(w.find<QLabel>("Label104")->text(), QStringLiteral("120.00"));
+        QCOMPARE(w.find<QLineEdit>("Edit18")->text(), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), w.find("Edit18"));
+    }
+};
+
+PEG_GUI_TEST_MAIN(KeysTest)
+#include "keys_test.moc"
