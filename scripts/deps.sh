@@ -10,7 +10,6 @@ packages=(
     clang-format clang-tidy           # the house style and the lint, checked by the test command
     desktop-file-utils appstream      # validators of the desktop entry and the metainfo
     dpkg-dev file                     # the Debian package: dpkg-shlibdeps, and file for CPack
-    libmpfr-dev                       # correctly rounded ln, exp and decimal conversions
 )
 
 missing=()
