@@ -101,7 +101,7 @@ void TForm1::Recalculate(const std::function<void()>& recalculation)
     try {
         recalculation();
     } catch (const CalcFault& fault) {
-        platform_.boxes.Show(QString::fromUtf8(kAppTitle), QString::fromStdString(FaultBoxText(fault.what())), true);
+        platform_.boxes.Show(QString::fromUtf8(kAppTitle), QString::fromStdString(FaultBoxText(fault.message())), true);
     }
 }
 

@@ -1,11 +1,8 @@
 #include "entry.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <locale.h>
-
 #include "fault.h"
+#include "mpfr_real.h"
+#include "real_bits.h"
 #include "separator.h"
 
 namespace peg {
@@ -14,12 +11,14 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The exact decimal-to-binary step, always in the "C" form whatever locale
-// the toolkit has set for the process.
+// The exact decimal-to-binary step: the decimal value rounded once to the
+// working precision, subnormals and overflow included. MPFR reads '.' as the
+// decimal point whatever locale the toolkit has set for the process.
 Real ParseNormalised(const std::string& normal)
 {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return strtold_l(normal.c_str(), nullptr, c);
+    const ExtendedRange range;
+    MPFR_DECL_INIT(value, 64);
+    return RoundedToReal(value, mpfr_strtofr(value, normal.c_str(), nullptr, 10, MPFR_RNDN));
 }
 
 }  // namespace
@@ -33,7 +32,7 @@ std::optional<Real> ConvertText(std::string_view text, std::string_view separato
             ++i;
     };
 
-    // Normalised for strtold in the "C" form: sign, digits, '.', fraction, exponent.
+    // Normalised: sign, digits, '.', fraction, exponent.
     std::string normal;
     skipBlanks();
     if (i < n && (text[i] == '+' || text[i] == '-'))
@@ -80,9 +79,8 @@ std::optional<Real> ConvertText(std::string_view text, std::string_view separato
     if (i != n)
         return std::nullopt;
 
-    errno = 0;
     const Real value = ParseNormalised(normal);
-    if (errno == ERANGE && std::isinf(value))
+    if (IsInfinite(value))
         return std::nullopt;  // beyond the extended range; underflow converts
     return value;
 }

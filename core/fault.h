@@ -1,6 +1,7 @@
 // CalcFault: the failure that ends a recalculation.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -18,17 +19,32 @@ enum class FaultKind {
 
 class CalcFault : public std::runtime_error {
 public:
-    CalcFault(FaultKind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+    CalcFault(FaultKind kind, const std::string& message) : std::runtime_error(message), kind_(kind), message_(message)
+    {
+    }
     FaultKind kind() const { return kind_; }
+    // The whole message; what() ends at the first NUL of a quoted entry text.
+    const std::string& message() const { return message_; }
 
     // The fault of an arithmetic kind, with its fixed German message.
     static CalcFault Arithmetic(FaultKind kind);
-    // The conversion fault; the message quotes the text that failed.
+    // The conversion fault; the message quotes the text that failed, a very
+    // long one shortened to its start and end around an ellipsis.
     static CalcFault Conversion(const std::string& text);
 
 private:
     FaultKind kind_;
+    std::string message_;
 };
+
+// How much of a failed text the conversion message quotes: texts of up to
+// kQuotedWhole characters whole, longer ones as their first kQuotedHead and
+// last kQuotedTail characters with "…" between, so that the box still fits on
+// a screen after a pasted page of digits.
+inline constexpr std::size_t kQuotedWhole = 60;
+inline constexpr std::size_t kQuotedHead = 40;
+inline constexpr std::size_t kQuotedTail = 10;
+std::string QuotedText(const std::string& text);
 
 // The text of the fault box: the message, with a full stop appended when its
 // last character sorts after '.'.

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "fault.h"
+#include "mpfr_real.h"
+#include "real_bits.h"
 
 namespace peg {
 
@@ -10,35 +12,65 @@ namespace {
 
 [[noreturn]] void Raise(FaultKind kind) { throw CalcFault::Arithmetic(kind); }
 
+bool IsNan(Real x) { return !(x == x); }
+
+// f(x) correctly rounded to the working precision, by MPFR.
+template <class Function>
+Real Correctly(Function f, Real x)
+{
+    const ExtendedRange range;
+    MPFR_DECL_INIT(in, 64);
+    MPFR_DECL_INIT(out, 64);
+    SetExact(in, x);
+    return RoundedToReal(out, f(out, in, MPFR_RNDN));
+}
+
+// Store without the probe.
+Real Carried(Real x)
+{
+    const RealBits bits = BitsOf(x);
+    int exponent = bits.signExponent & kRealMaxExponent;
+    if (exponent == kRealMaxExponent)
+        Raise((bits.significand << 1) != 0 ? FaultKind::InvalidOperation : FaultKind::Overflow);
+    if (exponent == 0)
+        return 0;  // zero or subnormal: far below 2^-128; the carrier has no negative zero
+
+    // 40 of the 64 significand bits stay. Adding half a unit of the last kept
+    // bit and cutting takes halves away from zero.
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 23;
+    constexpr std::uint64_t kCut = ~((std::uint64_t{1} << 24) - 1);
+    std::uint64_t significand = bits.significand + kHalf;
+    if (significand < bits.significand) {  // carried out of the top: the next power of two
+        significand = std::uint64_t{1} << 63;
+        ++exponent;
+    }
+    significand &= kCut;
+
+    const int power = exponent - kRealBias;  // the magnitude lies in [2^power, 2^(power+1))
+    if (power < -128)
+        return 0;
+    if (power >= 127)
+        Raise(FaultKind::Overflow);
+    const auto sign = static_cast<std::uint16_t>(bits.signExponent & kRealSign);
+    return RealOf({static_cast<std::uint16_t>(sign | exponent), significand});
+}
+
 }  // namespace
 
 Real Store(Real x)
 {
-    if (std::isnan(x))
-        Raise(FaultKind::InvalidOperation);
-    if (std::isinf(x))
-        Raise(FaultKind::Overflow);
-    if (x == 0)
-        return 0;  // the carrier has no negative zero
-
-    int exp = 0;
-    const Real fraction = std::frexp(x, &exp);  // |fraction| in [0.5, 1)
-    // Scaling by 2^40 is exact in 64 bits; round() takes halves away from zero.
-    const Real rounded = std::ldexp(std::round(std::ldexp(fraction, 40)), exp - 40);
-
-    const Real magnitude = std::fabs(rounded);
-    if (magnitude < 0x1p-128L)
-        return 0;
-    if (magnitude >= 0x1p127L)
-        Raise(FaultKind::Overflow);
-    return rounded;
+    const Real stored = Carried(x);
+#ifdef PEG_STORE_PROBE
+    StoreProbe(stored);
+#endif
+    return stored;
 }
 
 Real Checked(Real x)
 {
-    if (std::isnan(x))
+    if (IsNan(x))
         Raise(FaultKind::InvalidOperation);
-    if (std::isinf(x))
+    if (IsInfinite(x))
         Raise(FaultKind::Overflow);
     return x;
 }
@@ -46,7 +78,7 @@ Real Checked(Real x)
 Real Div(Real a, Real b)
 {
     if (b == 0)
-        Raise(a == 0 || std::isnan(a) ? FaultKind::InvalidOperation : FaultKind::DivisionByZero);
+        Raise(a == 0 || IsNan(a) ? FaultKind::InvalidOperation : FaultKind::DivisionByZero);
     return Checked(a / b);
 }
 
@@ -54,26 +86,30 @@ Real Ln(Real x)
 {
     if (x == 0)
         Raise(FaultKind::DivisionByZero);
-    if (x < 0 || std::isnan(x))
+    if (x < 0 || IsNan(x))
         Raise(FaultKind::InvalidOperation);
-    return Checked(std::log(x));
+    return Checked(Correctly(mpfr_log, x));
 }
 
 Real Ln10()
 {
-    static const Real ln10 = std::log(10.0L);
+    static const Real ln10 = Ln(10);
     return ln10;
 }
 
 Real Log10(Real x) { return Ln(x) / Ln10(); }
 
-Real Exp(Real x) { return Checked(std::exp(Checked(x))); }
+Real Exp(Real x) { return Checked(Correctly(mpfr_exp, Checked(x))); }
 
 Real Sqrt(Real x)
 {
-    if (x < 0 || std::isnan(x))
+    if (x < 0 || IsNan(x))
         Raise(FaultKind::InvalidOperation);
-    return std::sqrt(x);
+#ifdef PEG_REAL_IS_SOFT
+    return Correctly(mpfr_sqrt, x);
+#else
+    return std::sqrt(x);  // the x87 square root is correctly rounded
+#endif
 }
 
 }  // namespace peg

@@ -1,10 +1,11 @@
 #include "text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
+#include "mpfr_real.h"
 #include "separator.h"
 
 namespace peg {
@@ -19,27 +20,34 @@ struct Digits {
     int point = 0;
 };
 
-// The decimal expansion of a >= 0 to 18 significant digits, rounded to nearest.
-// std::to_chars is exact and locale-free.
+// The decimal expansion of a >= 0 to 18 significant digits, rounded to
+// nearest (ties to even) from the exact binary value.
 Digits Significant18(Real a)
 {
     if (a == 0)
         return {"0", 1};
-    char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 17).ptr;
-    const std::string s(buf, end);  // d.ddddddddddddddddde±XX
-    const size_t e = s.find('e');
-    return {s.substr(0, 1) + s.substr(2, e - 2), std::atoi(s.c_str() + e + 1) + 1};
+    MPFR_DECL_INIT(value, 64);
+    SetExact(value, a);
+    char digits[18 + 2];
+    mpfr_exp_t point = 0;
+    mpfr_get_str(digits, &point, 10, 18, value, MPFR_RNDN);  // 0.digits × 10^point
+    return {digits, static_cast<int>(point)};
 }
 
-// The decimal expansion of 0 <= a < 10 to 17 decimals, rounded to nearest.
+// The decimal expansion of 0 <= a < 10 to 17 decimals, rounded to nearest
+// (ties to even): a · 10^17 is exact in 128 bits, then rounded to an integer.
 Digits Decimals17(Real a)
 {
-    char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, 17).ptr;
-    const std::string s(buf, end);  // d.ddddddddddddddddd, or 10.000... after rounding
-    const size_t dot = s.find('.');
-    return {s.substr(0, dot) + s.substr(dot + 1), static_cast<int>(dot)};
+    MPFR_DECL_INIT(scaled, 128);
+    SetExact(scaled, a);
+    mpfr_mul_ui(scaled, scaled, 1000000000, MPFR_RNDN);  // 10^17 in two exact steps
+    mpfr_mul_ui(scaled, scaled, 100000000, MPFR_RNDN);
+    mpfr_roundeven(scaled, scaled);
+    std::string digits = std::to_string(static_cast<std::uintmax_t>(mpfr_get_uj(scaled, MPFR_RNDN)));
+    if (digits.size() < 18)
+        digits.insert(0, 18 - digits.size(), '0');
+    const int point = static_cast<int>(digits.size()) - 17;  // 10.000... after rounding up from 9.99...
+    return {digits, point};
 }
 
 // Keeps the first `keep` digits; a first dropped digit of 5 or more adds one

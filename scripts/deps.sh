@@ -10,6 +10,8 @@ packages=(
     clang-format clang-tidy           # the house style and the lint, checked by the test command
     desktop-file-utils appstream      # validators of the desktop entry and the metainfo
     dpkg-dev file                     # the Debian package: dpkg-shlibdeps, and file for CPack
+    clang libclang-rt-14-dev          # libFuzzer and the sanitizer runtimes of the fuzz targets
+    libxcb1-dev xvfb xauth            # the start-up measurement: its X probe and a real X server
 )
 
 missing=()

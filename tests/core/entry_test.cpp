@@ -7,6 +7,7 @@
 #include "core/entry.h"
 #include "core/fault.h"
 #include "core/separator.h"
+#include "real_text.h"
 
 namespace peg {
 namespace {
@@ -17,7 +18,10 @@ struct ConvertCase {
     std::optional<Real> value;
 };
 
-std::ostream& operator<<(std::ostream& os, const ConvertCase& c) { return os << '"' << c.text << "\" sep " << c.separator; }
+std::ostream& operator<<(std::ostream& os, const ConvertCase& c)
+{
+    return os << '"' << c.text << "\" sep " << c.separator;
+}
 
 class Convert : public ::testing::TestWithParam<ConvertCase> {};
 
@@ -31,21 +35,32 @@ const std::optional<Real> kFails;
 
 INSTANTIATE_TEST_SUITE_P(
     German, Convert,
-    ::testing::Values(ConvertCase{" 12,5 ", ",", 12.5L}, ConvertCase{"12, 5", ",", kFails}, ConvertCase{"- 5", ",", kFails},
-                      ConvertCase{"+5", ",", 5}, ConvertCase{",", ",", 0}, ConvertCase{"-,", ",", 0},
-                      ConvertCase{"5,", ",", 5}, ConvertCase{",5", ",", 0.5L}, ConvertCase{"E5", ",", kFails},
-                      ConvertCase{"+", ",", kFails}, ConvertCase{"-", ",", kFails}, ConvertCase{" ", ",", kFails},
-                      ConvertCase{"", ",", kFails}, ConvertCase{"1E", ",", 1}, ConvertCase{"1E+", ",", 1},
-                      ConvertCase{"1e-", ",", 1}, ConvertCase{"1e3", ",", 1000}, ConvertCase{"2,5E-3", ",", 0.0025L},
-                      ConvertCase{"  -0,5  ", ",", -0.5L}, ConvertCase{"1,2,3", ",", kFails},
-                      ConvertCase{"1.5", ",", kFails}, ConvertCase{"1 000", ",", kFails}, ConvertCase{"\t1", ",", kFails},
-                      ConvertCase{"1\t", ",", kFails}, ConvertCase{"1E 5", ",", kFails}, ConvertCase{"1E5,", ",", kFails},
-                      ConvertCase{"abc", ",", kFails}, ConvertCase{"0x10", ",", kFails}, ConvertCase{"inf", ",", kFails},
-                      ConvertCase{"12345678901234567890", ",", 12345678901234567890.0L}));
+    ::testing::Values(
+        ConvertCase{" 12,5 ", ",", 12.5L}, ConvertCase{"12, 5", ",", kFails}, ConvertCase{"- 5", ",", kFails},
+        ConvertCase{"+5", ",", 5}, ConvertCase{",", ",", 0}, ConvertCase{"-,", ",", 0}, ConvertCase{"5,", ",", 5},
+        ConvertCase{",5", ",", 0.5L}, ConvertCase{"E5", ",", kFails}, ConvertCase{"+", ",", kFails},
+        ConvertCase{"-", ",", kFails}, ConvertCase{" ", ",", kFails}, ConvertCase{"", ",", kFails},
+        ConvertCase{"1E", ",", 1}, ConvertCase{"1E+", ",", 1}, ConvertCase{"1e-", ",", 1},
+        ConvertCase{"1e3", ",", 1000}, ConvertCase{"2,5E-3", ",", 0.0025L}, ConvertCase{"  -0,5  ", ",", -0.5L},
+        ConvertCase{"1,2,3", ",", kFails}, ConvertCase{"1.5", ",", kFails}, ConvertCase{"1 000", ",", kFails},
+        ConvertCase{"\t1", ",", kFails}, ConvertCase{"1\t", ",", kFails}, ConvertCase{"1E 5", ",", kFails},
+        ConvertCase{"1E5,", ",", kFails}, ConvertCase{"abc", ",", kFails}, ConvertCase{"0x10", ",", kFails},
+        ConvertCase{"inf", ",", kFails}, ConvertCase{"12345678901234567890", ",", 12345678901234567890.0L}));
 
 INSTANTIATE_TEST_SUITE_P(Point, Convert,
                          ::testing::Values(ConvertCase{"1.5", ".", 1.5L}, ConvertCase{"1,5", ".", kFails},
                                            ConvertCase{".", ".", 0}, ConvertCase{"-.25e1", ".", -2.5L}));
+
+// The decimal value is rounded once, to nearest with ties to even: exactly
+// 1 + 2^-64 lies halfway between 1 and 1 + 2^-63; a digit more lies above it.
+// Subnormal results keep fewer bits (2^-16445 is the smallest).
+INSTANTIATE_TEST_SUITE_P(
+    Rounding, Convert,
+    ::testing::Values(ConvertCase{"1,0000000000000000000542101086242752217003726400434970855712890625", ",", 1},
+                      ConvertCase{"1,00000000000000000005421010862427522170037264004349708557128906251", ",",
+                                  0x1.0000000000000002p0L},
+                      ConvertCase{"3,6451995318824746025E-4951", ",", 0x1p-16445L},
+                      ConvertCase{"1,8225997659412373012E-4951", ",", 0}));
 
 // The exponent is read digit by digit while it is below 500; beyond the
 // extended range (about 1.19e4932) the text does not convert, below it does.

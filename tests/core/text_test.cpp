@@ -6,6 +6,7 @@
 #include "core/key_filter.h"
 #include "core/separator.h"
 #include "core/text.h"
+#include "real_text.h"
 
 namespace peg {
 namespace {
@@ -17,7 +18,7 @@ struct FixedCase {
     const char* text;
 };
 
-std::ostream& operator<<(std::ostream& os, const FixedCase& c) { return os << static_cast<double>(c.x) << " -> " << c.text; }
+std::ostream& operator<<(std::ostream& os, const FixedCase& c) { return os << BitsText(c.x) << " -> " << c.text; }
 
 class Fixed : public ::testing::TestWithParam<FixedCase> {};
 
@@ -29,15 +30,19 @@ TEST_P(Fixed, Formats)
 
 INSTANTIATE_TEST_SUITE_P(
     Rounding, Fixed,
-    ::testing::Values(FixedCase{0.125L, 3, 2, "0.13"}, FixedCase{-0.125L, 3, 2, "-0.13"}, FixedCase{9.96L, 3, 1, "10.0"},
-                      FixedCase{-0.001L, 3, 2, "-0.00"}, FixedCase{0, 3, 2, "0.00"},
+    ::testing::Values(FixedCase{0.125L, 3, 2, "0.13"}, FixedCase{-0.125L, 3, 2, "-0.13"},
+                      FixedCase{9.96L, 3, 1, "10.0"}, FixedCase{-0.001L, 3, 2, "-0.00"}, FixedCase{0, 3, 2, "0.00"},
                       FixedCase{1234.5678L, 3, 2, "1234.57"}, FixedCase{0.05L, 3, 1, "0.1"},
-                      FixedCase{999.9996L, 3, 3, "1000.000"}, FixedCase{2.5L, 3, 1, "2.5"}, FixedCase{1e-20L, 2, 2, "0.00"},
-                      FixedCase{1000000000, 3, 1, "1000000000.0"}, FixedCase{-1e-6L, 3, 1, "-0.0"},
+                      FixedCase{999.9996L, 3, 3, "1000.000"}, FixedCase{2.5L, 3, 1, "2.5"},
+                      FixedCase{1e-20L, 2, 2, "0.00"}, FixedCase{1000000000, 3, 1, "1000000000.0"},
+                      FixedCase{-1e-6L, 3, 1, "-0.0"},
                       // Below 10 the expansion has 17 decimals: 0.125 - 1e-20 reads as 0.125 and rounds up.
                       FixedCase{0.12499999999999999999L, 3, 2, "0.13"},
                       // From 10 on it has 18 significant digits.
                       FixedCase{123456789012345678901.0L, 3, 1, "123456789012345679000.0"},
+                      // An exact tie at the 19th digit goes to the even 18th.
+                      FixedCase{9223372036854775805.0L, 3, 1, "9223372036854775800.0"},
+                      FixedCase{9223372036854775815.0L, 3, 1, "9223372036854775820.0"},
                       FixedCase{12.344999999999999999L, 3, 2, "12.35"}));
 
 INSTANTIATE_TEST_SUITE_P(Padding, Fixed,
@@ -45,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Padding, Fixed,
                                            FixedCase{0, 3, 1, "0.0"}));
 
 INSTANTIATE_TEST_SUITE_P(Scientific, Fixed,
-                         ::testing::Values(FixedCase{1.5e37L, 3, 1, " 1.5E+0037"}, FixedCase{-2e36L, 3, 1, "-2.0E+0036"},
+                         ::testing::Values(FixedCase{1.5e37L, 3, 1, " 1.5E+0037"},
+                                           FixedCase{-2e36L, 3, 1, "-2.0E+0036"},
                                            FixedCase{9.96e37L, 2, 2, " 1.0E+0038"},
                                            FixedCase{1.7e38L, 3, 3, " 1.7E+0038"},
                                            FixedCase{1.23456e40L, 12, 1, " 1.235E+0040"}));

@@ -1,5 +1,6 @@
 // pegulator-replay [--decimal-separator C] < SCRIPT
 #include <QApplication>
+#include <QFile>
 #include <QTextStream>
 #include <cstdio>
 
@@ -29,10 +30,13 @@ int main(int argc, char* argv[])
     peg::RecordingHelp help;
     const auto form1 = peg::StartMainWindow({boxes, help, separator ? nullptr : peg::ReadLocaleSeparator});
 
-    QTextStream in(stdin);
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "pegulator-replay: cannot read standard input\n");
+        return 2;
+    }
     QTextStream out(stdout);
     QTextStream err(stderr);
-    in.setEncoding(QStringConverter::Utf8);
     out.setEncoding(QStringConverter::Utf8);
     peg::Replay replay(*form1, boxes, help);
     return replay.Run(in, out, err);

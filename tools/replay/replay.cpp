@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QValidator>
 #include <algorithm>
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "qt_controls.h"
 #include "recorder.h"
 #include "widgets/page_control.h"
 #include "widgets/radio_group.h"
@@ -36,13 +38,121 @@ std::pair<QString, int> SplitName(const QString& name)
     return {match.captured(1), match.captured(2).isEmpty() ? -1 : match.captured(2).toInt()};
 }
 
+int HexValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// The four hex digits of a \u escape at `at`, or -1.
+int Escaped(const QString& literal, qsizetype at)
+{
+    if (at + 4 > literal.size())
+        return -1;
+    int value = 0;
+    for (qsizetype i = at; i < at + 4; ++i) {
+        const int digit = HexValue(literal[i]);
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// A JSON string literal and nothing after it. Strict: raw control characters
+// and escapes JSON does not know (\x41, \0) are errors, and so is a \u
+// escape of half a surrogate pair, since no keyboard or clipboard gives half a
+// character.
 std::optional<QString> ParseText(const QString& literal)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(("[" + literal + "]").toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || doc.array().size() != 1 || !doc.array().at(0).isString())
+    if (literal.size() < 2 || literal.front() != u'"')
         return std::nullopt;
-    return doc.array().at(0).toString();
+    QString text;
+    qsizetype i = 1;
+    while (i < literal.size()) {
+        const QChar c = literal[i++];
+        if (c == u'"')
+            return i == literal.size() ? std::optional(text) : std::nullopt;
+        if (c.unicode() < 0x20)
+            return std::nullopt;
+        if (c != u'\\') {
+            text += c;
+            continue;
+        }
+        if (i == literal.size())
+            return std::nullopt;
+        const QChar e = literal[i++];
+        static const QString plain = QStringLiteral("\"\\/bfnrt");
+        static const QString meant = QStringLiteral("\"\\/\b\f\n\r\t");
+        if (const qsizetype k = plain.indexOf(e); k >= 0) {
+            text += meant[k];
+            continue;
+        }
+        if (e != u'u')
+            return std::nullopt;
+        const int unit = Escaped(literal, i);
+        i += 4;
+        if (unit < 0 || QChar::isLowSurrogate(char32_t(unit)))
+            return std::nullopt;
+        text += QChar(char16_t(unit));
+        if (!QChar::isHighSurrogate(char32_t(unit)))
+            continue;
+        // A high surrogate needs its low half as the very next escape.
+        if (i + 1 >= literal.size() || literal[i] != u'\\' || literal[i + 1] != u'u')
+            return std::nullopt;
+        const int low = Escaped(literal, i + 2);
+        if (low < 0 || !QChar::isLowSurrogate(char32_t(low)))
+            return std::nullopt;
+        text += QChar(char16_t(low));
+        i += 6;
+    }
+    return std::nullopt;  // no closing quote
+}
+
+// Characters that no key enters into a one-line field: the C0 and C1
+// controls and DEL (Tab, Enter and Backspace are keys with their own work).
+bool Typeable(char32_t c) { return c >= 0x20 && !(c >= 0x7f && c <= 0x9f); }
+
+// Strict UTF-8: no stray continuation bytes, no overlong forms, no encoded
+// surrogates, nothing above U+10FFFF.
+bool IsUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = p[i];
+        int extra = 0;
+        char32_t c = 0, least = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1, c = b & 0x1F, least = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2, c = b & 0x0F, least = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3, c = b & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + extra >= n)
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (p[i + k] & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
 }
 
 std::optional<int> ParseCount(const QString& text)
@@ -55,29 +165,37 @@ std::optional<int> ParseCount(const QString& text)
 
 }  // namespace
 
-bool NaturalLess(const QString& a, const QString& b)
-{
-    return SplitName(a) < SplitName(b);
-}
+bool NaturalLess(const QString& a, const QString& b) { return SplitName(a) < SplitName(b); }
 
-Replay::Replay(TForm1& form, RecordingBoxes& boxes, RecordingHelp& help) : form_(form), boxes_(boxes), help_(help) {}
+Replay::Replay(TForm1& form, RecordingBoxes& boxes, RecordingHelp& help) : form_(form), boxes_(boxes), help_(help)
+{
+    controls_.push_back({QStringLiteral("AboutBox"), form_.AboutBox()});
+    for (QWidget* w : form_.findChildren<QWidget*>(ControlName()))
+        controls_.push_back({w->objectName(), w});
+    std::sort(controls_.begin(), controls_.end(),
+              [](const Shown& a, const Shown& b) { return NaturalLess(a.name, b.name); });
+}
 
 Replay::State Replay::Snapshot() const
 {
     State state;
-    for (QWidget* w : form_.findChildren<QWidget*>(ControlName())) {
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            state[w->objectName()] = JsonString(edit->text());
+    state.reserve(qsizetype(controls_.size()));
+    for (const auto& [name, w] : controls_) {
+        if (w == form_.AboutBox())
+            state.append(w->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            state.append(JsonString(edit->text()));
         else if (auto* label = qobject_cast<QLabel*>(w))
-            state[w->objectName()] = JsonString(label->text());
+            state.append(JsonString(label->text()));
         else if (auto* box = qobject_cast<QComboBox*>(w))
-            state[w->objectName()] = QString::number(box->currentIndex());
+            state.append(QString::number(box->currentIndex()));
         else if (auto* group = qobject_cast<RadioGroup*>(w))
-            state[w->objectName()] = QString::number(group->itemIndex());
+            state.append(QString::number(group->itemIndex()));
         else if (auto* shape = qobject_cast<Shape*>(w))
-            state[w->objectName()] = QString::number(shape->width());
+            state.append(QString::number(shape->width()));
+        else
+            state.append(QString());
     }
-    state[QStringLiteral("AboutBox")] = form_.AboutBox()->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
     return state;
 }
 
@@ -138,11 +256,15 @@ const Replay::Command Replay::kCommands[] = {
 
 QString Replay::Execute(const QString& line)
 {
+    // Words separated by single blanks: a blank after the last word is no
+    // line of the protocol, even where the command takes no argument.
     const QString word = line.section(QLatin1Char(' '), 0, 0);
     const QString name = line.section(QLatin1Char(' '), 1, 1);
     const QString rest = line.section(QLatin1Char(' '), 2);
-    const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                      [&](const Command& c) { return c.word == word; });
+    if (line.endsWith(QLatin1Char(' ')))
+        return QStringLiteral("blank at the end of the line");
+    const auto command =
+        std::find_if(std::begin(kCommands), std::end(kCommands), [&](const Command& c) { return c.word == word; });
     if (command == std::end(kCommands))
         return QStringLiteral("unknown command '%1'").arg(word);
     if (!command->named)
@@ -185,7 +307,7 @@ QString Replay::Menu(const QString& name, const Argument&)
 {
     QAction* action = name == QLatin1String("Info1")   ? form_.Info1()
                       : name == QLatin1String("Help1") ? form_.Help1()
-                                                        : nullptr;
+                                                       : nullptr;
     if (!action)
         return QStringLiteral("no menu command '%1'").arg(name);
     action->trigger();
@@ -212,11 +334,22 @@ QString Replay::Type(const QString& name, const Argument& argument)
     auto* edit = Control<QLineEdit>(name, reason, "an entry");
     if (!edit)
         return reason;
+    const QList<uint> characters = argument.text.toUcs4();
+    for (const uint ch : characters)
+        if (!Typeable(ch))
+            return QStringLiteral("no key types U+%1 into an entry")
+                .arg(QString::number(ch, 16).toUpper().rightJustified(4, QLatin1Char('0')));
     Focus(edit);
     edit->end(false);
-    for (const uint ch : argument.text.toUcs4()) {
-        const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1);
-        const int key = ch >= 0x20 && ch < 0x7f ? int(QChar(ch).toUpper().unicode()) : int(Qt::Key_unknown);
+    for (const uint ch : characters) {
+        // Built from the code point itself: QString::fromUcs4 would take a
+        // leading U+FEFF for a byte-order mark and drop it.
+        const char32_t c = ch;
+        const QString typed = QStringView(QChar::fromUcs4(c)).toString();
+        // A full field refuses the key: pressing it cannot change the window.
+        if (edit->text().size() + typed.size() > kEntryLimit)
+            continue;
+        const int key = ch < 0x7f ? int(QChar(ch).toUpper().unicode()) : int(Qt::Key_unknown);
         Key(edit, key, typed);
     }
     return {};
@@ -228,6 +361,14 @@ QString Replay::Paste(const QString& name, const Argument& argument)
     auto* edit = Control<QLineEdit>(name, reason, "an entry");
     if (!edit)
         return reason;
+    // The field's own rule for what it accepts decides; a text it refuses
+    // leaves it as it was. setText() then makes the one change a paste over
+    // the whole text makes (and starts a fresh undo history, which no line of
+    // the protocol shows).
+    QString text = argument.text;
+    int cursor = int(text.size());
+    if (edit->validator() && edit->validator()->validate(text, cursor) == QValidator::Invalid)
+        return {};
     edit->setText(argument.text);
     return {};
 }
@@ -240,7 +381,9 @@ QString Replay::Erase(const QString& name, const Argument& argument)
         return reason;
     Focus(edit);
     edit->end(false);
-    for (int i = 0; i < argument.count; ++i)
+    // Backspace in an empty field changes nothing: stop there, however many
+    // presses the line asks for.
+    for (int i = 0; i < argument.count && !edit->text().isEmpty(); ++i)
         Key(edit, Qt::Key_Backspace, {});
     return {};
 }
@@ -273,7 +416,7 @@ QString Replay::Click(const QString& name, const Argument& argument)
 QString Replay::Help(const QString& name, const Argument&)
 {
     QString reason;
-    QWidget* widget = Control<QWidget>(name, reason, "a control");
+    auto* widget = Control<QWidget>(name, reason, "a control");
     if (!widget)
         return reason;
     Focus(widget);
@@ -292,14 +435,22 @@ QString Replay::Press(const QString& name, const Argument&)
     return {};
 }
 
-int Replay::Run(QTextStream& in, QTextStream& out, QTextStream& err)
+int Replay::Run(QIODevice& in, QTextStream& out, QTextStream& err)
 {
     int number = 0;
     while (!in.atEnd()) {
-        QString line = in.readLine();
+        QByteArray bytes = in.readLine();
         ++number;
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (!IsUtf8(bytes)) {
+            out.flush();
+            err << "line " << number << ": not UTF-8" << Qt::endl;
+            return 2;
+        }
+        const QString line = QString::fromUtf8(bytes);
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
             continue;
@@ -322,11 +473,9 @@ int Replay::Run(QTextStream& in, QTextStream& out, QTextStream& err)
             out << help << '\n';
         const State after = Snapshot();
         const bool dump = line.section(QLatin1Char(' '), 0, 0) == QLatin1String("dump");
-        QStringList names = after.keys();
-        std::sort(names.begin(), names.end(), NaturalLess);
-        for (const QString& name : names)
-            if (dump || before.value(name) != after.value(name))
-                out << name << ' ' << after.value(name) << '\n';
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            if (dump || before[qsizetype(i)] != after[qsizetype(i)])
+                out << controls_[i].name << ' ' << after[qsizetype(i)] << '\n';
     }
     out.flush();
     return 0;

@@ -2,9 +2,10 @@
 // text lines and writes down what the user would see after each one.
 #pragma once
 
-#include <QMap>
+#include <QIODevice>
 #include <QString>
 #include <QTextStream>
+#include <vector>
 
 class QWidget;
 
@@ -17,11 +18,13 @@ class RecordingHelp;
 class Replay {
 public:
     Replay(TForm1& form, RecordingBoxes& boxes, RecordingHelp& help);
-    // Runs the script; 0 at its end, 2 at the first line that cannot be run.
-    int Run(QTextStream& in, QTextStream& out, QTextStream& err);
+    // Runs the script, UTF-8 lines; 0 at its end, 2 at the first line that
+    // cannot be run.
+    int Run(QIODevice& in, QTextStream& out, QTextStream& err);
 
 private:
-    using State = QMap<QString, QString>;
+    // The state of every control, in the order of controls_.
+    using State = QStringList;
     State Snapshot() const;
     // Empty when the line ran; otherwise the reason it could not.
     QString Execute(const QString& line);
@@ -53,6 +56,13 @@ private:
     TForm1& form_;
     RecordingBoxes& boxes_;
     RecordingHelp& help_;
+    // The controls whose state the output shows, found once (the window
+    // creates no controls after start-up), in natural order of names.
+    struct Shown {
+        QString name;
+        QWidget* widget;
+    };
+    std::vector<Shown> controls_;
 };
 
 // Orders control names by their letters, then by their number (Edit2 before Edit10).

@@ -1,0 +1,155 @@
+// Fuzz target: every recalculation of the window on fake controls, with
+// arbitrary entry texts and every choice a list or radio group can report.
+// After each run: it completed, or it ended in one of the four faults with its
+// exact message; no entry changed except that a range warning emptied it;
+// every stored value had the carrier's form (the store probe); every result
+// text is one its page can show; bars stay within the meter.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <regex>
+#include <set>
+
+#include "core/entry.h"
+#include "core/fault.h"
+#include "invariants.h"
+#include "pages.h"
+
+using namespace peg;
+using peg::fuzz::Require;
+
+namespace {
+
+// Texts a result label may hold besides numbers: the placeholder, units,
+// the bounds of the ladders and the S-meter's overflow mark.
+const std::set<std::string> kWords = {
+    "",
+    "0",
+    "xxx",
+    "over",
+    "V",
+    "mV",
+    "µV",
+    "nV",
+    "kV",
+    "W",
+    "mW",
+    "µW",
+    "nW",
+    "pW",
+    "kW",
+    "V/m",
+    " V/m",
+    "mV/m",
+    "A/m",
+    " A/m",
+    "mA/m",
+    "dBm",
+    "dBµV",
+    "< 0.1 nV",
+    "<< 1 Picowatt",
+    "> 1 Megawatt",
+    "> 1 kV",
+};
+
+bool IsShowable(const std::string& text, const std::string& separator)
+{
+    if (kWords.contains(text))
+        return true;
+    // The cable table's velocity factors and capacitances, shown as written.
+    for (const CableType& cable : CableTable::kCables)
+        if (text == cable.velocityFactor || text == cable.capacitance)
+            return true;
+    // FixedText, in fixed and in scientific form, "." whatever the locale.
+    static const std::regex fixed(R"(-?\d+\.\d{1,3}|[ -]\d\.\d+E[+-]\d{4})");
+    if (std::regex_match(text, fixed))
+        return true;
+    // "%3.2f" and "%8.2E" with the locale's separator.
+    static const std::regex point(R"(\d+\.\d\d|\d\.\dE[+-]\d{3,})");
+    static const std::regex comma(R"(\d+,\d\d|\d,\dE[+-]\d{3,})");
+    return std::regex_match(text, separator == "." ? point : comma);
+}
+
+const char* const kArithmetic[] = {"Fließkommadivision durch Null", "Fehler bei Fließkommaoperation",
+                                   "Überlauf bei Fließkommaoperation"};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const auto& recalculation = input.PickValueInArray(fuzz::kRecalculations);
+    const std::string separator = input.ConsumeBool() ? "." : ",";
+    test::SeparatorScope scope(separator);
+
+    fuzz::FakeWindow window;
+    recalculation.run(window);  // makes the page's fakes; its results are of no interest here
+    window.log.clear();
+
+    for (const auto& range : fuzz::kChoiceRanges)
+        if (window.Choices().contains(range.name))
+            window.Pick(range.name).index = input.ConsumeIntegralInRange(range.lowest, range.count - 1);
+    std::map<std::string, std::string> before;
+    for (const auto& [name, entry] : window.Entries()) {
+        // Seed texts through SetText before the change events are wired.
+        entry->SetText(input.ConsumeRandomLengthString(64));
+        before[name] = entry->Text();
+    }
+    window.log.clear();
+
+    // A range warning empties its entry, which runs the recalculation again,
+    // nested; a chain of such runs must end at once.
+    int depth = 0;
+    for (const auto& [name, entry] : window.Entries())
+        entry->onChange = [&] {
+            Require(++depth <= 2, std::string(recalculation.name) + " nests without end");
+            recalculation.run(window);
+            --depth;
+        };
+
+    const long storedBefore = fuzz::StoredCount();
+    try {
+        recalculation.run(window);
+    } catch (const CalcFault& fault) {
+        if (fault.kind() == FaultKind::Conversion) {
+            // It names the text of one of the page's entries that does not convert.
+            bool named = false;
+            for (const auto& [name, entry] : window.Entries())
+                named = named || (!ConvertText(entry->Text(), separator) &&
+                                  fault.message() == fuzz::ConversionMessage(entry->Text()));
+            Require(named, "a conversion fault that names no entry's text: " + fault.message());
+        } else {
+            const auto kind = static_cast<std::size_t>(fault.kind()) - 1;
+            Require(kind < std::size(kArithmetic) && fault.message() == kArithmetic[kind],
+                    "an arithmetic fault with another message: " + fault.message());
+        }
+    }
+    Require(fuzz::StoredCount() >= storedBefore, "the store probe went backwards");
+
+    // Entries: only emptied, and only right after a range warning.
+    for (std::size_t i = 0; i < window.log.size(); ++i) {
+        const std::string& line = window.log[i];
+        const std::string name = line.substr(0, line.find(' '));
+        if (!window.Entries().contains(name))
+            continue;
+        Require(line == name + " " && i > 0 && window.log[i - 1].starts_with("warning "),
+                "an entry changed other than by a range warning's clearing: " + line);
+    }
+    for (const auto& [name, entry] : window.Entries())
+        Require(entry->Text() == before[name] || entry->Text().empty(), name + " holds a text nobody gave it");
+
+    // Results: numbers in a format of the page, words it shows, or (the
+    // transmitter power on the EIRP page) an entry's text repeated.
+    for (const auto& [name, caption] : window.Captions()) {
+        const std::string& text = caption->text();
+        const bool repeated = std::any_of(before.begin(), before.end(), [&](const auto& e) {
+            // As read: an empty entry as "0", a lone minus sign as "-0".
+            return e.second == text || (e.second.empty() && text == "0") || (e.second == "-" && text == "-0");
+        });
+        Require(IsShowable(text, separator) || repeated, name + " shows \"" + text + "\"");
+    }
+    for (const auto& [name, bar] : window.Bars())
+        Require(bar->width >= 0 && bar->width <= 1000, name + " has a width off the meter");
+    return 0;
+}
