@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
 #include <QEvent>
@@ -32,7 +33,7 @@ TForm1::TForm1(Platform platform, QWidget* parent)
       platform_(std::move(platform)), dialogs_(std::make_unique<BoxDialogs>(platform_.boxes))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Pegulator  Version 1.2a"));
+    setWindowTitle(QStringLiteral("Pegulator  Version " PEGULATOR_VERSION));
     setWindowIcon(ProgramIcon());
 
     QPalette red = palette();

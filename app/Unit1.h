@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: the main window. It holds the nine tab pages in their order, the
 // menu, F1 help, the About box, and the one place where a fault ends up.
 //

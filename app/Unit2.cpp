@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit2.h"
 
 #include <QFrame>
@@ -64,7 +65,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     product->setFont(arial);
     product->setStyleSheet(QStringLiteral("color: blue;"));
 
-    Label(panel, "Version", QStringLiteral("Version 1.2a"), QRect(120, 48, 59, 13))->adjustSize();
+    Label(panel, "Version", QStringLiteral("Version " PEGULATOR_VERSION), QRect(120, 48, 59, 13))->adjustSize();
     Label(panel, "Copyright", QStringLiteral("Copyright © 2001 Pegulator-Autoren"), QRect(48, 96, 188, 13));
     auto* comments = Label(panel, "Comments", QStringLiteral("06/2001"), QRect(120, 120, 41, 13));
     comments->setWordWrap(true);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TAboutBox: the modeless About box, created hidden and kept for the whole run.
 // A fixed dialog frame with a close button only; it first opens centred on
 // the screen and afterwards keeps its place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cable and frequency lists of the "Koaxialkabel" and "EIRP/ERP" pages,
 // filled from the cable table itself: both pages look the table up by the
 // chosen position, so every list holds the table's items in the table's order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window of the help book: one scrolling page that holds the contents and
 // a topic for each page of the main window. It is modeless and stays open
 // beside the main window; F1 and "&Hilfe" bring it to the front at the place

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key handler of every entry field, as an event filter.
 #pragma once
 

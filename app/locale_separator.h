@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the decimal separator from the user's locale into the core.
 #pragma once
 

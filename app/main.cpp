@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pegulator: level, power, voltage and field-strength conversions for radio amateurs.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window asks of the desktop: message boxes and the help viewer.
 //
 // Both go through these interfaces so that pegulator-replay and the GUI tests

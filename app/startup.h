@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up sequence, written once for the program, pegulator-replay, the
 // GUI tests and the start-up benchmark.
 #pragma once

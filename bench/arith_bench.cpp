@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working-precision primitives every recalculation is built from. The
 // same file runs in pegulator-bench (x87 arithmetic on x86-64) and in
 // pegulator-bench-soft (the software arithmetic), so the two can be set side

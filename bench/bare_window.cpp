@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up measurement: a bare Qt 6 Widgets window, a
 // QMainWindow with a QTabWidget of three pages of three QLineEdits, started
 // and shown the way Pegulator is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cable loss and EIRP/ERP recalculations against fake controls, with both
 // lists chosen and valid entries, as on every keystroke.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry conversion, result texts and the first page's recalculation.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field-strength page's four recalculations against fake controls, each
 // with an entry inside its range, as on every keystroke.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A keystroke through the real widgets on the offscreen platform: the key
 // press into Edit18 until every label of the page is written (the change
 // event runs synchronously inside it), and the same with the repaint that

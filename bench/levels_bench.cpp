@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recalculations of the level pages against fake controls.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every recalculation of the window on fake controls, from the one table the
 // fuzz targets and the soak use (a new page is measured as soon as it is in
 // it), and the two format patterns.

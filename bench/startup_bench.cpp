@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the whole window: building the nine pages and their wiring, on
 // the offscreen platform.
 #include <QApplication>

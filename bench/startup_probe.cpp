@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // startup-probe PROGRAM [ARGS...]: starts PROGRAM on the X display of
 // $DISPLAY and prints, once its first top-level window is mapped (visible),
 // the seconds since the start and the program's resident memory in KiB, then

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit ARM Linux (a Raspberry Pi 3, 4 or 5 with a 64-bit OS)
 # with Debian's cross compiler and Debian's arm64 packages installed beside the
 # amd64 ones (dpkg --add-architecture arm64). Programs and tests run under

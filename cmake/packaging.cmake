@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by `cpack -G DEB` in the build folder from the
 # install rules; and a copy of the help book beside the program in the build
 # tree, where the help viewer looks first.
@@ -6,8 +7,7 @@ configure_file(${PROJECT_SOURCE_DIR}/data/pegulator12.hlp ${PROJECT_BINARY_DIR}/
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pegulator)
-# The version the program shows in its About box.
-set(CPACK_PACKAGE_VERSION 1.2a)
+set(CPACK_PACKAGE_VERSION ${PEGULATOR_VERSION})
 set(CPACK_PACKAGE_VENDOR "Pegulator-Autoren")
 set(CPACK_PACKAGE_CONTACT "Pegulator-Autoren")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a calculator sees of the window: tiny abstract controls.
 //
 // Texts are UTF-8. Setting an entry's text to a different text fires the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CalcFault: the failure that ends a recalculation.
 #pragma once
 
@@ -8,7 +9,7 @@
 namespace peg {
 
 // The application title also captions every fault box.
-inline constexpr const char* kAppTitle = "Pegulator V. 1.2a";
+inline constexpr const char* kAppTitle = "Pegulator V. " PEGULATOR_VERSION;
 
 enum class FaultKind {
     Conversion,        // an entry text that is not a number

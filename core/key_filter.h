@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DecimalKeyFilter: the key handler of every entry field.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mpfr_real.h"
 
 #include "real_bits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number carrier and checked arithmetic.
 //
 // Every value a calculator keeps between its steps lives in a 6-byte real:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A working-precision value as the bits of the x87 extended format, the same
 // on every CPU: what the carrier, the exact conversions and the tests see.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator of the user's locale.
 //
 // The one piece of global state in the program: read at start-up and again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SoftReal: the working precision in software, for CPUs whose long double is
 // not the x87 extended format (64-bit ARM has a 113-bit long double, MSVC and
 // macOS a 53-bit one).

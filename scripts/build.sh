@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds into build/ (two jobs: the machine has two cores).
 # Arguments are passed on to the build as targets.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds core, the calculators, their unit tests, pegulator-replay and the
 # differential run for 64-bit ARM Linux into build-aarch64/ with Debian's cross
 # compiler and arm64 packages, and runs under qemu-user: the unit tests, every

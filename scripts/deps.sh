@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build needs; does nothing when all are there.
 set -euo pipefail
 
 packages=(
     cmake g++ make
+    libmpfr-dev                       # correctly rounded ln, exp and decimal conversions
     qt6-base-dev qt6-base-dev-tools   # Qt 6 Widgets, uic and moc
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2                 # free faces with the metrics of the window's fonts

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on any clang-format or clang-tidy finding in our sources. Needs the
 # compile database of build/ (scripts/build.sh writes it).
 set -euo pipefail

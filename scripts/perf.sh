@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures Pegulator and writes docs/performance.md: the median of every
 # benchmark (recalculations on fake controls, ReadEntry, FixedText, the two
 # format patterns, a keystroke through the real widgets), the start-up against

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every page of Pegulator, with typical values typed in, under a
 # private X server with a window manager, at scale 1 and 2, into docs/:
 # page1.png ... page9.png and page1-2x.png ... page9-2x.png, each with its

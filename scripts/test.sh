@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test. The GUI
 # tests and the replay scenarios need no display: they use Qt's offscreen
 # platform.

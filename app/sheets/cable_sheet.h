@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "Koaxialkabel": the loss of a length of coaxial cable, with the
 // cable's velocity factor and capacitance.
 #pragma once

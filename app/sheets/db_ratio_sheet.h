@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "dB --> 1:n (P, U)": a level difference as power and voltage ratio.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "dBm --> P, U": a power level as power and as voltage across 50 ohm.
 #pragma once
 

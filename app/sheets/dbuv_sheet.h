@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "dBµV --> U, S-Wert": a receiver input level as voltage and on the S-meter.
 #pragma once
 

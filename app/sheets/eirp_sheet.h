@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "EIRP/ERP": a transmitter's power through its feed cable into the
 // antenna, as EIRP, ERP and the level at each point of the chain.
 #pragma once

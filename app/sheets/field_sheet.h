@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "Feldstärke": far-field strength among V/m, A/m, dBV/m and dBmA/m.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sheet: one tab page of the main window. It sets up its Designer form, owns
 // the adapters through which its calculator sees the controls, and wires its
 // inputs to its recalculations.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "SWR": standing-wave ratio, reflection factor and return loss, in five
 // groups with a recalculation each.
 #pragma once

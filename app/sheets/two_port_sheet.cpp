@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "two_port_sheet.h"
 
 namespace peg {

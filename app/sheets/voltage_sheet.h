@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "U --> dBµV, W, dBm ": a voltage to its level, power and power level.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about a page.
 //
 // Every entry, list, radio group and result carries in its form the words

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting the window's captions into their boxes. The pages were laid out
 // for a face narrower than the free one that stands in for it, so some
 // captions are wider than the boxes the page tables give them: an arrow

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The focus mark shared by entries, lists and radio groups: a bold frame in
 // dark blue, plain to see on the lime, yellow and lavender grounds it runs
 // round, which it leaves as they are.

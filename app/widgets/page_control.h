@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tabbed page control whose tabs wrap into several rows when they do not fit
 // in one, so every page's caption stays visible in a narrow fixed window.
 // Each page added stands on the button face; its captions are fitted to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's picture: on a grey ground a blue arrow pointing right, a large
 // red "dB", and below them "dBm" in yellow and "dBµ" in green. It is drawn
 // pixel by pixel in the 16 colours of the classic palette, once for 16, 32

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A captioned frame of radio buttons laid out in columns; reports the chosen
 // index and fires itemChosen only when another button is chosen. While one of
 // its buttons has the focus, the frame is drawn as a bold dark line, the

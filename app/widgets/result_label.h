@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A result label: a fixed white box whose text is centred in it. The box
 // keeps its place and size from the page tables; a text too wide for it (a
 // power of 10^35 W, a resistance typed with thirty digits) is never cut:

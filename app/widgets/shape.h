@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bar: a filled rectangle with an outline, whose width the program sets.
 #pragma once
 

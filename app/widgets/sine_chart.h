@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart beside the voltage entry: two periods of a sine of amplitude 1,
 // with the peak (Us), peak-to-peak (Uss) and rms (Ueff) values marked. Drawn
 // by code so it stays crisp at any scale.

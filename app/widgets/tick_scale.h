@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The S-meter's tick scale: a disabled slider whose ticks fall on the meter's
 // 30-pixel steps. Its thumb is 8 pixels long, so the first tick sits 4 pixels
 // in from its left edge, where the bars start. The thumb itself is not drawn:

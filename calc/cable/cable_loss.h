@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "Koaxialkabel": the matched-line loss of a length of coaxial cable at
 // one of the table's frequencies, with the cable's velocity factor and
 // capacitance per metre.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CableTable: the matched-line loss of nine coaxial cables at fourteen
 // frequencies from 160 m to 13 cm, with each cable's velocity factor and
 // capacitance per metre. The cable loss and EIRP/ERP pages look it up by the

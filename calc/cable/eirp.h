@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "EIRP/ERP": a transmitter's power through a feed cable into an
 // antenna. The cable loss, the antenna gain over the isotropic radiator, the
 // EIRP, and the level in W and dBm at the transmitter, after the cable and as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "Feldstärke": a far-field strength in V/m, A/m, dBV/m and dBmA/m. In
 // the far field E and H are tied by the free-space wave impedance, taken as
 // 377 ohm. Four groups, one per input unit, each with its own recalculation;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "dBm --> P, U": a power level to the power and to the voltage it
 // produces across 50 ohm.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "dBµV --> U, S-Wert": a receiver input level to its voltage, and the
 // level on a bar-graph S-meter (6 dB per S-step, S9 = 50 µV on HF, 5 µV from
 // VHF up).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unit-prefix ladders: a value shown as a number in the unit of the first row
 // whose lower bound it reaches.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "U, P --> dB, dBµV, dBm": the gain or loss of a two-port from the
 // values at its input and output, with the level of each side.
 #pragma once

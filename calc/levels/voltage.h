@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "U --> dBµV, W, dBm ": a sinusoidal voltage to its level, and the power
 // and power level it drives into a resistance.
 #pragma once

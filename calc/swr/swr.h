@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page "SWR": mismatch on a line, in the three measures a radio amateur meets:
 // the standing-wave ratio s (VSWR), the reflection factor r and the return
 // loss a in dB. Five groups, each with its own recalculation; none reads or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears: every entry, list, radio group and result is
 // named after the caption and unit beside it, names follow the units that a
 // recalculation rewrites, a result reports the text it shows, and a page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window frames: the main window fixed in size with minimize and close
 // only, the About box with a close button only, first shown centred on the
 // screen and afterwards where it was left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh main window per test, with recorded boxes and help requests, the
 // German separator pinned, on the offscreen platform; and the watchdog that
 // fails a test in which a modal box opens unexpectedly.

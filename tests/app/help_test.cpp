@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer with the real help book: where it finds the book, that
 // "&Hilfe" opens it at the contents and F1 at the topic of the page, that the
 // main window keeps working beside it, that it follows no link out of the

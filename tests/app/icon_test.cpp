@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program icon: hard-edged pictures in the classic 16 colours at every
 // size and scale, laid out as described (grey ground, blue arrow at the top
 // left, red "dB", "dBm" in yellow and "dBµ" in green below), and installed as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page keys every tabbed program has: Ctrl+Tab and Ctrl+PgDn to the next
 // page, Ctrl+Shift+Tab and Ctrl+PgUp to the one before, from wherever the
 // focus is in the window; Home and End on the row of tabs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard order and hints of every page.
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it is drawn: colours and grounds, the focus mark, captions
 // and list items inside their boxes, the sine chart and the S-meter scale,
 // and message box buttons without pictures. Checked on the rendered pixels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results never lose a digit. Each page is driven to the longest texts its
 // calculators can write (the ends of their unit ladders and of the number
 // carrier's range, and entries echoed as typed), several groups at once, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the user meets it: start-up state, About box, F1 help,
 // the decimal key filter and the fault box.
 #include <QAction>

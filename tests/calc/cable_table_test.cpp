@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coaxial cable table: every attenuation as written in the cable data
 // sheets, the rise with frequency, and the texts both pages show and list.
 #include <gtest/gtest.h>

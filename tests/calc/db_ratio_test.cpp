@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dB to power and voltage ratio, against fake controls.
 #include <gtest/gtest.h>
 

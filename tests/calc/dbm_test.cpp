@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dBm to power and to voltage across 50 ohm, against fake controls.
 #include <gtest/gtest.h>
 

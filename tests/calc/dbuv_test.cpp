@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dBµV to voltage and S-meter, against fake controls.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SWR page's six recalculations, against fake controls.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two-port gain or loss, against fake controls.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Voltage to dBµV, power and dBm, against fake controls.
 #include <gtest/gtest.h>
 

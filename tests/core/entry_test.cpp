@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry texts to numbers: the accepted form and ReadEntry's defaults.
 #include <optional>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Working-precision values in test messages, as their x87 bits: the same text
 // on every CPU and for both arithmetics.
 #pragma once

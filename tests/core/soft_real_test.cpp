@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SoftReal, the working precision in software: every operation must give the
 // bits the x87 unit gives. Checked against the hardware where there is one
 // (x86-64) and against MPFR emulating the x87 format on every CPU, over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result texts: FixedText and the two format patterns.
 #include <string>
 

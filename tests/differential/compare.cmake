@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the writer's transcript straight into the checker, which compares it
 # with its own. CHECKER may be a command list (an emulator and the binary).
 execute_process(COMMAND ${WRITER} ${ARGS} COMMAND ${CHECKER} --compare ${ARGS}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The differential run: every page's recalculations on a large seeded corpus
 // of entries (each page's thresholds and ladder steps and their neighbours,
 // decades, ordinary and long values, the carrier's and the extended range's

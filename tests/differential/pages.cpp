@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of the window on fake controls, with the entry values at each
 // page's thresholds and ladder steps. A new page is one maker here and one
 // line in Pages().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page on fake controls, for the differential run: every control by its
 // form name, every input with the values worth typing into it, and the change
 // events wired as the window wires them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every conversion and recalculation must leave behind, whatever the
 // entry texts: the checks the fuzz targets make after each run. A broken
 // invariant aborts with its reason, which libFuzzer reports with the input.

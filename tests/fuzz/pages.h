@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every recalculation of the window against fake controls found by name, for
 // the fuzz targets, the soak and the benchmarks. A page joins with its page
 // struct built from the window's fakes and one row per recalculation.

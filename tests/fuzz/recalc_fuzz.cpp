@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: every recalculation of the window on fake controls, with
 // arbitrary entry texts and every choice a list or radio group can report.
 // After each run: it completed, or it ended in one of the four faults with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: an entry text to a stored number. The first byte picks the
 // decimal separator, the empty default and the minus rule; the rest is the
 // text. Every outcome is checked: a finite number of the carrier's form for a

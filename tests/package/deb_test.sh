@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack, checks its control fields and files,
 # unpacks it into a temporary root as dpkg would install it, and starts the
 # unpacked program once on the offscreen platform.

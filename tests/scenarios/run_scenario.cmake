@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one replay script and compares its output with the expected file.
 string(REGEX REPLACE "\\.replay$" ".expected" EXPECTED "${SCRIPT}")
 file(STRINGS "${SCRIPT}" directive REGEX "^# separator: .$")

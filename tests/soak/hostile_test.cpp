@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input through the real window and the replay driver: each case is a
 // fault once seen, with the behaviour that replaced it.
 #include <QApplication>

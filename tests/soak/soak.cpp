@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pegulator-soak [--seed N] [--actions N] [--session FILE]
 //
 // A long random session with the real window, driven line by line through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fake controls for calculator tests: each write goes into one shared log, in
 // order, as "Name text" (entries log their new text too, bars their width).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes and help requests written down as lines instead of shown:
 // for pegulator-replay and the GUI tests.
 #pragma once

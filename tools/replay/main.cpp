@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pegulator-replay [--decimal-separator C] < SCRIPT
 #include <QApplication>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pegulator-replay: drives the real main window with user actions read as
 // text lines and writes down what the user would see after each one.
 #pragma once
