@@ -46,7 +46,8 @@ struct FieldControls {
                          .Label51 = Label51};
 };
 
-template <void (*Recalc)(const FieldPage&)> void BM_Recalc(benchmark::State& state)
+template <void (*Recalc)(const FieldPage&)>
+void BM_Recalc(benchmark::State& state)
 {
     FieldControls c;
     for (auto _ : state) {

@@ -52,7 +52,8 @@ struct SwrControls {
                        .dialogs = dialogs};
 };
 
-template <void (*Recalc)(const SwrPage&)> void BM_Recalc(benchmark::State& state)
+template <void (*Recalc)(const SwrPage&)>
+void BM_Recalc(benchmark::State& state)
 {
     SwrControls c;
     for (auto _ : state) {

@@ -22,8 +22,8 @@ struct CableType {
 
 struct CableTable {
     // Column labels in MHz. Only labels: no calculation parses them.
-    static constexpr std::array<const char*, 14> kFrequencies = {
-        "1.8", "3.5", "7", "10", "14", "18", "21", "24", "28", "50", "144", "432", "1296", "2340"};
+    static constexpr std::array<const char*, 14> kFrequencies = {"1.8", "3.5", "7",  "10",  "14",  "18",   "21",
+                                                                 "24",  "28",  "50", "144", "432", "1296", "2340"};
 
     // clang-format off
     static constexpr std::array<CableType, 9> kCables = {{

@@ -17,10 +17,7 @@ constexpr Real kDipoleGain = 2.15L;
 
 // The power ratio of a level difference in dB, 10^(dB/10), in the extended
 // range and unstored.
-Real PowerRatio(Real db)
-{
-    return Exp(Ln10() * db * 0.1L);
-}
+Real PowerRatio(Real db) { return Exp(Ln10() * db * 0.1L); }
 
 // An entry's text as the user typed it, for the results that echo it.
 std::string EntryText(const Entry& entry, const char* emptyText)

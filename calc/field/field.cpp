@@ -27,21 +27,12 @@ constexpr const char* kAmperesCaption = "A/m";
 
 // The wave impedance in dB, 20·log10(377) = 51.53: a wave's level in dBmA/m
 // lies 60 dB (the milli) minus this above its level in dBV/m.
-Real ImpedanceLevel()
-{
-    return 20 * Ln(kWaveImpedance) / Ln10();
-}
+Real ImpedanceLevel() { return 20 * Ln(kWaveImpedance) / Ln10(); }
 
 // 10^(dB/20): a level back to its field strength against the reference.
-Real FieldRatio(Real level)
-{
-    return Exp(Ln10() * (level * 0.05L));
-}
+Real FieldRatio(Real level) { return Exp(Ln10() * (level * 0.05L)); }
 
-bool InLevelRange(Real level)
-{
-    return !(level > kHighestLevel || level < kLowestLevel);
-}
+bool InLevelRange(Real level) { return !(level > kHighestLevel || level < kLowestLevel); }
 
 // A field strength of 1 or more is shown in V/m or A/m, anything below it,
 // zero and negative values included, in mV/m or mA/m. The unit written by a

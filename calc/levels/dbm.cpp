@@ -15,11 +15,14 @@ namespace {
 // Power from pW to kW (kW with one decimal here) and the voltage across 50
 // ohm; -130 dBm is still 0.1 µV, so no row below µV.
 constexpr LadderRow kPower[] = {
-    {1000, "kW", 0.001L, 1}, {1, "W", 1, 3},        {0.001L, "mW", 1000, 1},
+    {1000, "kW", 0.001L, 1}, {1, "W", 1, 3},         {0.001L, "mW", 1000, 1},
     {1e-6L, "µW", 1e6L, 1},  {1e-9L, "nW", 1e9L, 1}, {0, "pW", 1e12L, 1},
 };
 constexpr LadderRow kVoltage[] = {
-    {1000, "kV", 0.001L, 3}, {1, "V", 1, 3}, {0.001L, "mV", 1000, 1}, {0, "µV", 1e6L, 1},
+    {1000, "kV", 0.001L, 3},
+    {1, "V", 1, 3},
+    {0.001L, "mV", 1000, 1},
+    {0, "µV", 1e6L, 1},
 };
 
 }  // namespace

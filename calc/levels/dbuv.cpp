@@ -15,7 +15,10 @@ namespace {
 // The voltage, given in µV, from nV to V. The multipliers 1e-6 and 0.001 are
 // the nearest 64-bit values; the bounds are exact.
 constexpr LadderRow kVoltage[] = {
-    {1e6L, "V", 1e-6L, 1}, {1000, "mV", 0.001L, 1}, {1, "µV", 1, 2}, {0, "nV", 1000, 2},
+    {1e6L, "V", 1e-6L, 1},
+    {1000, "mV", 0.001L, 1},
+    {1, "µV", 1, 2},
+    {0, "nV", 1000, 2},
 };
 
 // The meter in the scale of the HF calibration: S0 at -20, S9 at 34 (50 µV),

@@ -27,7 +27,7 @@ Real RmsDivisor(int kind)
 
 // The power from pW to kW.
 constexpr LadderRow kPower[] = {
-    {1000, "kW", 0.001L, 3}, {1, "W", 1, 3},        {0.001L, "mW", 1000, 1},
+    {1000, "kW", 0.001L, 3}, {1, "W", 1, 3},         {0.001L, "mW", 1000, 1},
     {1e-6L, "µW", 1e6L, 1},  {1e-9L, "nW", 1e9L, 1}, {0, "pW", 1e12L, 1},
 };
 

@@ -14,10 +14,7 @@ namespace {
 // The voltage ratio of a level in dB, 10^(dB/20), kept in the extended range
 // and never stored: a return loss of 1000 dB still gives s 1.00 and r 0.00,
 // and only beyond about 98 640 dB does the ratio itself overflow.
-Real VoltageRatio(Real db)
-{
-    return Exp(db / 20 * Ln10());
-}
+Real VoltageRatio(Real db) { return Exp(db / 20 * Ln10()); }
 
 }  // namespace
 

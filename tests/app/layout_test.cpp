@@ -28,9 +28,8 @@ private slots:
         QTest::newRow("TabSheet6") << 5 << QStringList{"ComboBox1", "ComboBox2", "Edit1"};
         QTest::newRow("TabSheet7") << 6
                                    << QStringList{"ComboBox3", "Edit2", "ComboBox4", "Edit3", "Edit4", "RadioGroup1"};
-        QTest::newRow("TabSheet8") << 7
-                                   << QStringList{"Edit9",  "Edit10", "Edit11", "Edit12", "Edit15",
-                                                  "Edit16", "Edit13", "Edit14", "Edit17"};
+        QTest::newRow("TabSheet8") << 7 << QStringList{"Edit9",  "Edit10", "Edit11", "Edit12", "Edit15",
+                                                       "Edit16", "Edit13", "Edit14", "Edit17"};
         QTest::newRow("TabSheet9") << 8 << QStringList{"Edit5", "Edit6", "Edit7", "Edit8"};
     }
     void tabWalksThePageInItsKeyboardOrder()
@@ -141,8 +140,9 @@ private slots:
                 continue;
             const QStringList f = line.split('\t');
             QCOMPARE(f.size(), 10);
-            QTest::newRow(qPrintable(f[0])) << f[1] << f[2] << QRect(f[3].toInt(), f[4].toInt(), f[5].toInt(), f[6].toInt())
-                                            << f[7] << f[8].toInt() << (f[9] == "1");
+            QTest::newRow(qPrintable(f[0]))
+                << f[1] << f[2] << QRect(f[3].toInt(), f[4].toInt(), f[5].toInt(), f[6].toInt()) << f[7] << f[8].toInt()
+                << (f[9] == "1");
         }
     }
     void controlsStandWhereListed()

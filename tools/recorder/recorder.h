@@ -19,7 +19,8 @@ public:
     void Show(const QString& caption, const QString& text, bool stopIcon) override
     {
         lines.append(QStringLiteral("box %1 %2 %3")
-                         .arg(JsonString(caption), JsonString(text), stopIcon ? QStringLiteral("stop") : QStringLiteral("none")));
+                         .arg(JsonString(caption), JsonString(text),
+                              stopIcon ? QStringLiteral("stop") : QStringLiteral("none")));
     }
     QStringList lines;
 };
