@@ -16,7 +16,7 @@ bash scripts/cross-aarch64.sh
 # actions. Then each fuzz target for a few seconds from its corpus (clang).
 SECONDS=0
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEGULATOR_SANITIZE=ON -DPEGULATOR_BENCH=OFF >/dev/null
-cmake --build build-asan -j2
+cmake --build build-asan -j2 --target headless-tests
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions=$PWD/../tests/soak/lsan.supp:print_suppressions=0 \
     ctest --output-on-failure -j2 -LE 'gui|package|differential|fuzz')
