@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Between the working precision and GNU MPFR, for what must be correctly
-// rounded on every CPU: ln, exp, square root in software, and the exact
+// rounded on every CPU: ln and exp where the fast path cannot decide, and the exact
 // conversions between decimal text and binary. Only core's sources use it.
 #pragma once
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "elementary.h"
 #include "fault.h"
 #include "mpfr_real.h"
 #include "real_bits.h"
@@ -89,6 +90,8 @@ Real Ln(Real x)
         Raise(FaultKind::DivisionByZero);
     if (x < 0 || IsNan(x))
         Raise(FaultKind::InvalidOperation);
+    if (const std::optional<Real> fast = FastLn(x))
+        return *fast;
     return Checked(Correctly(mpfr_log, x));
 }
 
@@ -100,14 +103,19 @@ Real Ln10()
 
 Real Log10(Real x) { return Ln(x) / Ln10(); }
 
-Real Exp(Real x) { return Checked(Correctly(mpfr_exp, Checked(x))); }
+Real Exp(Real x)
+{
+    if (const std::optional<Real> fast = FastExp(Checked(x)))
+        return *fast;
+    return Checked(Correctly(mpfr_exp, x));
+}
 
 Real Sqrt(Real x)
 {
     if (x < 0 || IsNan(x))
         Raise(FaultKind::InvalidOperation);
 #ifdef PEG_REAL_IS_SOFT
-    return Correctly(mpfr_sqrt, x);
+    return ExactSqrt(x);
 #else
     return std::sqrt(x);  // the x87 square root is correctly rounded
 #endif

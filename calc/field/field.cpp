@@ -13,9 +13,10 @@ namespace {
 
 // The free-space wave impedance, rounded to 377 ohm as on the page: E = 377 · H.
 // Its inverse is the working-precision value nearest 1/377 (not 1/(120·pi)),
-// so 377 V/m stores as exactly 1 A/m.
+// so 377 V/m stores as exactly 1 A/m. It is divided in the working precision:
+// a long double quotient would be a 113-bit one on 64-bit ARM, rounded twice.
 constexpr Real kWaveImpedance = 377;
-constexpr Real kWaveAdmittance = 1.0L / 377;
+constexpr Real kWaveAdmittance = Real(1) / 377;
 
 // The level entries accept -60 ... 180 dB, both ends included.
 constexpr Real kLowestLevel = -60;
