@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry.h"
 
+#include "decimal.h"
 #include "fault.h"
 #include "mpfr_real.h"
 #include "real_bits.h"
@@ -17,6 +18,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // decimal point whatever locale the toolkit has set for the process.
 Real ParseNormalised(const std::string& normal)
 {
+    if (const std::optional<Real> fast = FastParseNormalised(normal))
+        return *fast;
     const ExtendedRange range;
     MPFR_DECL_INIT(value, 64);
     return RoundedToReal(value, mpfr_strtofr(value, normal.c_str(), nullptr, 10, MPFR_RNDN));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "decimal.h"
 #include "mpfr_real.h"
 #include "separator.h"
 
@@ -27,6 +28,8 @@ Digits Significant18(Real a)
 {
     if (a == 0)
         return {"0", 1};
+    if (const std::optional<Decimal18> fast = FastSignificant18(a))
+        return {std::to_string(fast->digits), fast->exponent + 18};
     MPFR_DECL_INIT(value, 64);
     SetExact(value, a);
     char digits[18 + 2];
@@ -36,15 +39,10 @@ Digits Significant18(Real a)
 }
 
 // The decimal expansion of 0 <= a < 10 to 17 decimals, rounded to nearest
-// (ties to even): a · 10^17 is exact in 128 bits, then rounded to an integer.
+// (ties to even).
 Digits Decimals17(Real a)
 {
-    MPFR_DECL_INIT(scaled, 128);
-    SetExact(scaled, a);
-    mpfr_mul_ui(scaled, scaled, 1000000000, MPFR_RNDN);  // 10^17 in two exact steps
-    mpfr_mul_ui(scaled, scaled, 100000000, MPFR_RNDN);
-    mpfr_roundeven(scaled, scaled);
-    std::string digits = std::to_string(static_cast<std::uintmax_t>(mpfr_get_uj(scaled, MPFR_RNDN)));
+    std::string digits = std::to_string(ExactDecimals17(a));
     if (digits.size() < 18)
         digits.insert(0, 18 - digits.size(), '0');
     const int point = static_cast<int>(digits.size()) - 17;  // 10.000... after rounding up from 9.99...
