@@ -41,7 +41,7 @@ lap install
 
 # --- build ------------------------------------------------------------------
 cmake -S . -B "$cross" -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DPEGULATOR_BENCH=OFF >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g0 -DNDEBUG" -DPEGULATOR_BENCH=OFF >/dev/null
 unit_tests=(number_test entry_test text_test soft_real_test elementary_test decimal_test)
 for source in tests/calc/*_test.cpp; do
     unit_tests+=("$(basename "$source" .cpp)")

@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools   # Qt 6 Widgets, uic and moc
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2                 # free faces with the metrics of the window's fonts
-    clang-format clang-tidy           # the house style and the lint, checked by the test command
+    clang-format clang-tidy jq        # the house style and the lint, checked by the test command
     desktop-file-utils appstream      # validators of the desktop entry and the metainfo
     dpkg-dev file                     # the Debian package: dpkg-shlibdeps, and file for CPack
     clang libclang-rt-14-dev          # libFuzzer and the sanitizer runtimes of the fuzz targets

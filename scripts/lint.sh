@@ -13,7 +13,11 @@ clang-format --dry-run --Werror "${sources[@]}"
 # Headers are checked through the sources that include them.
 mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep -E '\.cpp$')
 echo "clang-tidy: ${#units[@]} files"
-run-clang-tidy -quiet -p build -j 2 "${units[@]/#/$PWD/}" >build/clang-tidy.log 2>&1 || {
+# One compile command per file: the core and calculator sources are compiled
+# into several libraries with the same flags that matter here.
+mkdir -p build/lint
+jq 'unique_by(.file)' build/compile_commands.json >build/lint/compile_commands.json
+run-clang-tidy -quiet -p build/lint -j 2 "${units[@]/#/$PWD/}" >build/clang-tidy.log 2>&1 || {
     grep -E 'warning:|error:' build/clang-tidy.log || cat build/clang-tidy.log
     exit 1
 }

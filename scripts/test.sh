@@ -15,7 +15,9 @@ bash scripts/cross-aarch64.sh
 # replay scenarios, the hostile-input tests and a soak session of 100 000
 # actions. Then each fuzz target for a few seconds from its corpus (clang).
 SECONDS=0
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEGULATOR_SANITIZE=ON -DPEGULATOR_BENCH=OFF >/dev/null
+# Line tables only (-g1): enough for the reports, and a much shorter build.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DPEGULATOR_SANITIZE=ON -DPEGULATOR_BENCH=OFF -DPEGULATOR_SOAK_ACTIONS=100000 >/dev/null
 cmake --build build-asan -j2 --target headless-tests
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions=$PWD/../tests/soak/lsan.supp:print_suppressions=0 \
