@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
+#include <utility>
 
 #include "Unit2.h"
 #include "core/fault.h"
@@ -48,6 +49,7 @@ TForm1::TForm1(Platform platform, QWidget* parent)
     pageControl_->setObjectName(QStringLiteral("PageControl1"));
     pageControl_->setProperty("helpContext", 12);
     pageControl_->setGeometry(8, 0, 601, 241);
+    connect(pageControl_, &PageControl::pagesWanted, this, &TForm1::FinishPages);
     keyFilter_ = new DecimalKeyFilterObject(this);
 
     BuildMenu();
@@ -64,13 +66,30 @@ TForm1::TForm1(Platform platform, QWidget* parent)
 
     // Fixed border: the client area plus the menu bar, no resizing.
     setFixedSize(617, 250 + menuBar()->sizeHint().height());
-
-    aboutBox_ = new TAboutBox(this);
-    aboutBox_->setWindowIcon(ProgramIcon());
     findChild<QLineEdit*>(QStringLiteral("Edit18"))->setFocus();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::FinishPages()
+{
+    for (const auto& build : std::exchange(pendingPages_, {}))
+        build();
+    if (aboutBox_)
+        return;
+    aboutBox_ = new TAboutBox(this);
+    aboutBox_->setWindowIcon(windowIcon());
+}
+
+void TForm1::Schedule(const char* caption, std::function<void()> build)
+{
+    if (pageControl_->count() == 0) {
+        build();
+        return;
+    }
+    pageControl_->reserveTab(QString::fromUtf8(caption));
+    pendingPages_.push_back(std::move(build));
+}
 
 QWidget* TForm1::PageHolder() const { return pageControl_->pageHolder(); }
 
@@ -108,6 +127,7 @@ void TForm1::Recalculate(const std::function<void()>& recalculation)
 
 void TForm1::Info1Click()
 {
+    FinishPages();
     aboutBox_->show();
     aboutBox_->raise();
     aboutBox_->activateWindow();

@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "services.h"
 #include "sheets/sheet.h"
@@ -52,9 +53,15 @@ public:
     ~TForm1() override;
 
     PageControl* PageControl1() const { return pageControl_; }
-    TAboutBox* AboutBox() const { return aboutBox_; }
+    TAboutBox* AboutBox() const { return aboutBox_; }  // null until FinishPages
     QAction* Info1() const { return info1_; }
     QAction* Help1() const { return help1_; }
+
+    // The first page is built with the window; the others and the About box
+    // only once it is on the screen, since a user sees one page at a time.
+    // Builds whatever is still missing, in tab order; turning to a page or
+    // opening the About box does it first. StartMainWindow calls it.
+    void FinishPages();
 
     // The help context for F1 with `widget` focused: the first nonzero
     // context on the way out through its parents, 0 for none.
@@ -67,12 +74,16 @@ protected:
 
 private:
     // A page built in place in the page control, with its tab caption and
-    // help context.
+    // help context: the first at once, the others by FinishPages behind
+    // their reserved tabs.
     template <class Page, class... Extra>
     void AddPage(const char* caption, int helpContext, Extra&... extra)
     {
-        Add(new Page(*this, extra..., PageHolder()), caption, helpContext);
+        Schedule(caption, [this, caption, helpContext, &extra...] {
+            Add(new Page(*this, extra..., PageHolder()), caption, helpContext);
+        });
     }
+    void Schedule(const char* caption, std::function<void()> build);
     QWidget* PageHolder() const;
     void Add(Sheet* sheet, const char* caption, int helpContext);
     void BuildMenu();
@@ -90,6 +101,7 @@ private:
     QAction* info1_ = nullptr;
     QAction* help1_ = nullptr;
     DecimalKeyFilterObject* keyFilter_ = nullptr;
+    std::vector<std::function<void()>> pendingPages_;
     bool centred_ = false;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_controls.h"
 
+#include <QEvent>
 #include <QStringEncoder>
 #include <limits>
 
@@ -38,6 +39,69 @@ qsizetype ChangedUnits(const QString& before, const QString& after)
     return before.size() + after.size() - 2 * (prefix + suffix);
 }
 
+// QLineEdit keeps every step of its undo history for as long as it lives, so
+// a long session would grow it without end. Past kUndoSteps steps the
+// history starts afresh, once the change is done: setting the same text
+// clears it and fires no change event; the cursor and the selection stay
+// where they were. Keys that come in a burst, with no turn of the event loop
+// between them, get the fresh start before the key that would take the
+// history past twice the limit instead: the storage of a history, once
+// grown, is never given back.
+class UndoLimit : public QObject {
+public:
+    explicit UndoLimit(QLineEdit* edit) : QObject(edit), edit_(edit), last_(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, &UndoLimit::Count);
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && steps_ > 2 * kUndoSteps)
+            StartAfresh();
+        return false;
+    }
+
+private:
+    void Count(const QString& text)
+    {
+        steps_ += ChangedUnits(last_, text);
+        last_ = text;
+        if (steps_ > kUndoSteps && !due_) {
+            due_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (due_)
+                        StartAfresh();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+
+    void StartAfresh()
+    {
+        steps_ = 0;
+        due_ = false;
+        const int cursor = edit_->cursorPosition();
+        const int start = edit_->selectionStart();
+        const int length = edit_->selectionLength();
+        edit_->setText(edit_->text());
+        if (start < 0)
+            edit_->setCursorPosition(cursor);
+        else if (cursor == start)  // selected leftwards
+            edit_->setSelection(start + length, -length);
+        else
+            edit_->setSelection(start, length);
+    }
+
+    QLineEdit* edit_;
+    QString last_;
+    qsizetype steps_ = 0;
+    bool due_ = false;  // a fresh start is queued
+};
+
 }  // namespace
 
 LineEditEntry::LineEditEntry(QLineEdit* edit) : edit_(edit)
@@ -45,35 +109,7 @@ LineEditEntry::LineEditEntry(QLineEdit* edit) : edit_(edit)
     // The validator enforces the limit; QLineEdit's own would cut first.
     edit_->setMaxLength(std::numeric_limits<int>::max());
     edit_->setValidator(new EntryValidator(edit_));
-
-    // QLineEdit keeps every step of its undo history for as long as it
-    // lives, so a long session would grow it without end. Past kUndoSteps
-    // steps the history starts afresh, once the change is done: setting the
-    // same text clears it and fires no change event; the cursor and the
-    // selection stay where they were.
-    QObject::connect(edit_, &QLineEdit::textChanged, edit_,
-                     [edit = edit_, last = edit_->text(), steps = qsizetype(0)](const QString& text) mutable {
-                         steps += ChangedUnits(last, text);
-                         last = text;
-                         if (steps <= kUndoSteps)
-                             return;
-                         steps = 0;
-                         QMetaObject::invokeMethod(
-                             edit,
-                             [edit] {
-                                 const int cursor = edit->cursorPosition();
-                                 const int start = edit->selectionStart();
-                                 const int length = edit->selectionLength();
-                                 edit->setText(edit->text());
-                                 if (start < 0)
-                                     edit->setCursorPosition(cursor);
-                                 else if (cursor == start)  // selected leftwards
-                                     edit->setSelection(start + length, -length);
-                                 else
-                                     edit->setSelection(start, length);
-                             },
-                             Qt::QueuedConnection);
-                     });
+    new UndoLimit(edit_);
 }
 
 std::string LineEditEntry::Text() const

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPixmapCache>
 
 #include "core/fault.h"
 #include "core/separator.h"
@@ -24,6 +25,17 @@ void InitApplication(const std::optional<std::string>& separator)
     else
         ReadLocaleSeparator();
     QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
+    // The menu bar stays in the window, whose fixed height includes it, also
+    // on desktops with a global menu; nor does asking the session bus for
+    // one hold up the start.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // No pixmap cache. The styles keep what they draw there, keyed by size,
+    // state and palette, and a list drawn on the style sheet's ground gets a
+    // fresh palette at every paint: each repaint stores a picture that is
+    // never asked for again. Once the cache is full, every picture it drops
+    // leaves its key behind (Qt 6.4), so a long session grows without end.
+    // Drawing these small controls afresh costs no measurable time.
+    QPixmapCache::setCacheLimit(0);
     // Liberation Sans has Arial's metrics and is close to MS Sans Serif.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -56,6 +68,10 @@ std::unique_ptr<TForm1> StartMainWindow(Platform platform)
     auto form = std::make_unique<TForm1>(std::move(platform));
     form->show();
     form->activateWindow();
+    // The window is on the screen with its first page drawn; the other
+    // pages and the About box follow before anything else is handled.
+    QApplication::processEvents();
+    form->FinishPages();
     QApplication::processEvents();
     return form;
 }

@@ -21,9 +21,9 @@ void PreferOffscreen();
 // fonts and look shared by both windows.
 void InitApplication(const std::optional<std::string>& separator = std::nullopt);
 
-// The main window as the program starts it: every page built, the About box
-// created hidden, the window shown and active, and its first events done.
-// No recalculation runs.
+// The main window as the program starts it: shown and active with its first
+// page, then every other page built and the About box created hidden, and
+// the first events done. No recalculation runs.
 std::unique_ptr<TForm1> StartMainWindow(Platform platform);
 
 }  // namespace peg

@@ -47,8 +47,8 @@ for target in text recalc; do
     build-fuzz/tests/fuzz/fuzz_$target -max_total_time="$FUZZ_SECONDS" -max_len=256 -timeout=10 \
         -print_final_stats=1 "$out/corpus-$target" 2>&1 | grep '^stat::' >"$out/fuzz-$target.txt"
 done
-QT_QPA_PLATFORM=offscreen $build/tests/soak/pegulator-soak --seed 2 --actions "$SOAK_ACTIONS" 2>/dev/null \
-    | grep '^soak:' >"$out/soak.txt"
+QT_QPA_PLATFORM=offscreen $build/tests/soak/pegulator-soak --seed 2 --actions "$SOAK_ACTIONS" \
+    --every $((SOAK_ACTIONS / 10)) 2>/dev/null | grep '^soak:' >"$out/soak.txt"
 
 python3 - "$out" "$PAIRS" "$FUZZ_SECONDS" "$SOAK_ACTIONS" <<'PY'
 import csv, platform, statistics, subprocess, sys
@@ -97,7 +97,9 @@ for t in ("text", "recalc"):
     s = {k.strip(): v.strip() for k, v in (l[len("stat::"):].split(":", 1) for l in open(f"{out}/fuzz-{t}.txt"))}
     md.append(f"| fuzz_{t} | {s.get('number_of_executed_units')} | {s.get('average_exec_per_sec')} | "
               f"{s.get('new_units_added')} |")
-md += ["", "## Soak", "", f"`pegulator-soak --seed 2 --actions {soak_actions}`, RelWithDebInfo build:", "", "```"]
+md += ["", "## Soak", "", f"`pegulator-soak --seed 2 --actions {soak_actions} --every {soak_actions // 10}`, "
+       "RelWithDebInfo build: the heap in use and the resident memory along the session, then after the warm-up "
+       "and at the end.", "", "```"]
 md += [l.rstrip() for l in open(f"{out}/soak.txt")] + ["```", ""]
 open("docs/performance.md", "w").write("\n".join(md))
 print("\n".join(md))

@@ -167,7 +167,11 @@ PageControl::PageControl(QWidget* parent) : QWidget(parent), rows_(new TabRows(t
 
 void PageControl::addPage(QWidget* page, const QString& caption)
 {
-    captions_.append(caption);
+    const int index = stack_->count();
+    if (index < count())
+        captions_[index] = caption;  // the reserved tab's page
+    else
+        captions_.append(caption);
     page->setAccessibleName(caption);
     // Pages stand on the button face, so that white results stand out.
     page->setAutoFillBackground(true);
@@ -178,8 +182,14 @@ void PageControl::addPage(QWidget* page, const QString& caption)
     NameControls(page);
     stack_->addWidget(page);
     arrange();
-    if (count() == 1)
+    if (index == 0)
         rows_->setAccessibleName(caption);
+}
+
+void PageControl::reserveTab(const QString& caption)
+{
+    captions_.append(caption);
+    arrange();
 }
 
 void PageControl::turnPage(int by)
@@ -205,7 +215,9 @@ void PageControl::turnPage(int by)
 
 void PageControl::setCurrentIndex(int index)
 {
-    if (index >= 0 && index < count())
+    if (index >= stack_->count() && index < count())
+        emit pagesWanted();
+    if (index >= 0 && index < stack_->count())
         stack_->setCurrentIndex(index);
 }
 

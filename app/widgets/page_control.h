@@ -19,7 +19,12 @@ public:
     explicit PageControl(QWidget* parent = nullptr);
 
     void addPage(QWidget* page, const QString& caption);
-    int count() const { return stack_->count(); }
+    // A tab whose page comes later: its caption takes its place in the rows
+    // of tabs at once, and the next addPage fills it. Turning to a page not
+    // yet there asks for it with pagesWanted first.
+    void reserveTab(const QString& caption);
+    int count() const { return int(captions_.size()); }
+    // Null for a reserved tab whose page has not come yet.
     QWidget* page(int index) const { return stack_->widget(index); }
     QString caption(int index) const { return captions_.value(index); }
     int currentIndex() const { return stack_->currentIndex(); }
@@ -35,6 +40,10 @@ public:
     // The parent to build a page in before addPage: a page built in place
     // is not moved, restyled and repolished a second time when it is added.
     QWidget* pageHolder() const;
+
+signals:
+    // Turning to a reserved tab: the owner adds the pages still missing.
+    void pagesWanted();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -48,7 +48,13 @@ void TickScale::paintEvent(QPaintEvent*)
     QPainter p(this);
     QStyleOptionSlider option;
     initStyleOption(&option);
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
+    // The ticks in a call of their own: Fusion (Qt 6.4) draws them in the
+    // outline of the groove's highlight whenever it has just drawn the groove
+    // instead of taking it from the pixmap cache, and in its own outline
+    // otherwise.
+    option.subControls = QStyle::SC_SliderGroove;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &p, this);
+    option.subControls = QStyle::SC_SliderTickmarks;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &p, this);
 }
 

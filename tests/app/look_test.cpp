@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QProxyStyle>
 
 #include "desktop.h"
@@ -217,6 +218,21 @@ private slots:
         };
         for (int step = 1; step < 15; ++step)
             QVERIFY2(ink(0) <= ink(step * 30), qPrintable(QString::number(step)));
+    }
+
+    // The S-meter's ticks keep their colour from one paint to the next,
+    // whether the style draws the groove afresh or takes it from the pixmap
+    // cache.
+    void sMeterTicksKeepTheirColour()
+    {
+        window_->form->PageControl1()->setCurrentIndex(4);
+        QWidget* scale = window_->find("TrackBar1");
+        const int limit = QPixmapCache::cacheLimit();
+        QPixmapCache::setCacheLimit(10240);
+        const QImage drawn = Shot(scale);
+        const QImage cached = Shot(scale);
+        QPixmapCache::setCacheLimit(limit);
+        QCOMPARE(cached, drawn);
     }
 
     // The OK button of the fault and warning boxes has no picture, also on

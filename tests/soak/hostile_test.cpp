@@ -3,14 +3,18 @@
 // fault once seen, with the behaviour that replaced it.
 #include <QApplication>
 #include <QBuffer>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "core/fault.h"
 #include "qt_controls.h"
 #include "recorder.h"
 #include "replay.h"
 #include "startup.h"
+#include "widgets/page_control.h"
 
 namespace {
 
@@ -160,6 +164,43 @@ TEST_F(Hostile, MalformedLinesAreRefused)
         EXPECT_TRUE(err.startsWith(QStringLiteral("line 1: "))) << err.toStdString();
         EXPECT_EQ(Edit("Edit22")->text(), before) << line.toStdString();
     }
+}
+
+// Keys sent in one burst, with no turn of the event loop between them (as
+// the driver sends an erase of a full entry), grew the entry's undo history
+// by a step each before its fresh start came, and the storage of a history,
+// once grown, is never given back: 20 bytes and more for every key, for good.
+TEST_F(Hostile, ABurstOfKeysKeepsTheUndoHistoryShort)
+{
+    QLineEdit* edit = Edit("Edit1");  // the cable length: nothing computed yet
+    const int keys = 5 * peg::kUndoSteps / 2;
+    for (int i = 0; i < keys; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        QApplication::sendEvent(edit, &press);
+    }
+    ASSERT_EQ(edit->text().size(), keys);
+    edit->undo();  // takes back the typing the history still holds
+    EXPECT_GE(edit->text().size(), keys - 2 * peg::kUndoSteps);
+}
+
+// Every repaint of a list left another picture in the pixmap cache, one that
+// is never drawn again (the style sheet's ground gives the list a fresh
+// palette each time, and the palette is part of the key): first until the
+// cache's 10 MB were full, then without end, as each picture dropped from
+// the full cache left its key behind.
+TEST_F(Hostile, RepaintingAListKeepsTheHeapAsItWas)
+{
+    form_->PageControl1()->setCurrentIndex(5);
+    const auto pickAgainAndAgain = [this] {
+        QByteArray script;
+        for (int i = 0; i < 3000; ++i)
+            script += "pick ComboBox1 " + QByteArray::number(i % 2) + "\n";
+        EXPECT_EQ(Run(script), 0) << err.toStdString();
+        return std::int64_t(mallinfo2().uordblks);
+    };
+    pickAgainAndAgain();  // the first time fills what a first run fills
+    const std::int64_t warm = pickAgainAndAgain();
+    EXPECT_LT(pickAgainAndAgain() - warm, 128 * 1024) << "3000 repaints of a list";
 }
 
 }  // namespace

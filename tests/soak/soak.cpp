@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// pegulator-soak [--seed N] [--actions N] [--session FILE]
+// pegulator-soak [--seed N] [--actions N] [--every N] [--session FILE]
 //
 // A long random session with the real window, driven line by line through
 // pegulator-replay's driver: typing, pasting, erasing, picking, clicking, help
@@ -14,8 +14,9 @@
 // - the results of the touched recalculation are those the calculator gives
 //   on fake controls for the entries and choices now shown, whenever that run
 //   completes without a fault or a warning.
-// It reports the resident memory after a warm-up and at the end. --session
-// writes the lines it ran, for pegulator-replay to run again.
+// It reports the heap in use and the resident memory after a warm-up and at
+// the end, and with --every after every N actions as well. --session writes
+// the lines it ran, for pegulator-replay to run again.
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
@@ -109,10 +110,25 @@ bool TypeableLiteral(const QString& text)
     return true;
 }
 
+// The boxes of one action, counted as they come instead of written down: one
+// erase of a full entry raises a fault box at every key, tens of thousands
+// of them, and their lines (kept, then copied into the driver's report of
+// the action) took some 20 MB for a moment and left the heap in pieces.
+class CountingBoxes : public peg::RecordingBoxes {
+public:
+    void Show(const QString& caption, const QString&, bool) override
+    {
+        ++shown;
+        warned = warned || caption == QStringLiteral("Wertebereich überschritten");
+    }
+    long shown = 0;
+    bool warned = false;  // a range warning among them
+};
+
 class Session {
 public:
-    Session(peg::TForm1& form, peg::RecordingBoxes& boxes, peg::RecordingHelp& help, std::uint64_t seed)
-        : form_(form), boxes_(boxes), replay_(form, boxes, help), random_(seed)
+    Session(peg::TForm1& form, CountingBoxes& boxes, peg::RecordingHelp& help, std::uint64_t seed)
+        : form_(form), boxes_(boxes), help_(help), replay_(form, boxes, help), random_(seed)
     {
         static const QRegularExpression entryName(QStringLiteral("^Edit\\d+$"));
         for (QLineEdit* edit : form_.findChildren<QLineEdit*>(entryName)) {
@@ -199,10 +215,12 @@ private:
         in.open(QIODevice::ReadOnly);
         QString output, errors;
         QTextStream out(&output), err(&errors);
-        boxes_.lines.clear();
+        boxes_.shown = 0;
+        boxes_.warned = false;
+        help_.files.clear();  // the driver clears the recorded lines, not the files named
         const int status = replay_.Run(in, out, err);
         out.flush();
-        boxes += boxes_.lines.size();
+        boxes += boxes_.shown;
         return status;
     }
 
@@ -334,12 +352,7 @@ private:
         });
     }
 
-    bool Warned() const
-    {
-        return std::any_of(boxes_.lines.begin(), boxes_.lines.end(), [](const QString& box) {
-            return box.startsWith(QStringLiteral("box \"Wertebereich überschritten\""));
-        });
-    }
+    bool Warned() const { return boxes_.warned; }
 
     // The state of an input as the user sees it.
     QString StateOf(const std::string& name) const
@@ -435,7 +448,8 @@ private:
     }
 
     peg::TForm1& form_;
-    peg::RecordingBoxes& boxes_;
+    CountingBoxes& boxes_;
+    peg::RecordingHelp& help_;
     peg::Replay replay_;
     std::mt19937_64 random_;
     int page_ = 0;
@@ -461,6 +475,7 @@ int main(int argc, char* argv[])
 {
     std::uint64_t seed = 1;
     long actions = 100000;
+    long every = 0;
     std::string sessionFile;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
@@ -468,6 +483,8 @@ int main(int argc, char* argv[])
             seed = std::stoull(argv[i + 1]);
         else if (option == "--actions")
             actions = std::stol(argv[i + 1]);
+        else if (option == "--every")
+            every = std::stol(argv[i + 1]);
         else if (option == "--session")
             sessionFile = argv[i + 1];
     }
@@ -475,7 +492,7 @@ int main(int argc, char* argv[])
     peg::PreferOffscreen();
     QApplication app(argc, argv);
     peg::InitApplication(",");
-    peg::RecordingBoxes boxes;
+    CountingBoxes boxes;
     peg::RecordingHelp help;
     const auto form = peg::StartMainWindow({boxes, help, nullptr});
     Session session(*form, boxes, help, seed);
@@ -490,6 +507,9 @@ int main(int argc, char* argv[])
             startKiB = ResidentKiB();
             startHeap = double(mallinfo2().uordblks);
         }
+        if (every > 0 && (i + 1) % every == 0)
+            std::printf("soak: after %ld actions: heap in use %.2f MB, resident %.1f MB\n", i + 1,
+                        double(mallinfo2().uordblks) / 1048576, double(ResidentKiB()) / 1024);
     }
     const long endKiB = ResidentKiB();
     std::printf("soak: heap in use %.1f MB after the warm-up, %.1f MB at the end\n", startHeap / 1048576,
