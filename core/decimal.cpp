@@ -8,15 +8,17 @@
 #include <bit>
 
 #include "real_bits.h"
+#include "wide.h"
 
 namespace peg {
 
 namespace {
 
-using U128 = unsigned __int128;
 using std::uint64_t;
+using wide::BitLength;
+using wide::kOne;
+using wide::U128;
 
-constexpr U128 kOne = 1;
 constexpr uint64_t kTenTo17 = 100000000000000000;
 constexpr uint64_t kTenTo18 = 10 * kTenTo17;
 
@@ -40,12 +42,6 @@ constexpr auto kPowersOf10 = [] {
         power[k] = power[k - 1] * 10;
     return power;
 }();
-
-int BitLength(U128 x)
-{
-    const auto high = static_cast<uint64_t>(x >> 64);
-    return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<uint64_t>(x));
-}
 
 // x / 2^shift for shift ≥ 0 rounded to an integer, to nearest with ties to
 // even; 0 from shift 128 on, which is right for x < 2^127.
@@ -87,31 +83,13 @@ std::optional<uint64_t> Scaled(uint64_t m, int p, int k)
     return static_cast<uint64_t>(RoundDivide(m, kPowersOf5[k] << -shift));
 }
 
-// ±(x + sticky) · 2^f, x > 0, rounded to 64 bits to nearest with ties to
-// even, where sticky stands for a fraction in (0, 1) when set and x has at
-// least 65 bits then; nothing where the result is not a normal number.
+// ±(x + sticky) · 2^f rounded to 64 bits (see wide::RoundNormal), or nothing.
 std::optional<Real> Rounded(bool negative, U128 x, int f, bool sticky)
 {
-    const int top = BitLength(x) - 1;
-    int biased = top + f + kRealBias;
-    uint64_t significand = 0;
-    if (top <= 63) {
-        significand = static_cast<uint64_t>(x << (63 - top));
-    } else {
-        const int cut = top - 63;
-        significand = static_cast<uint64_t>(x >> cut);
-        const U128 rest = x & ((kOne << cut) - 1);
-        const U128 half = kOne << (cut - 1);
-        if (rest > half || (rest == half && (sticky || (significand & 1) != 0))) {
-            if (++significand == 0) {
-                significand = uint64_t{1} << 63;
-                ++biased;
-            }
-        }
-    }
-    if (biased < 1 || biased >= kRealMaxExponent)
+    const std::optional<RealBits> bits = wide::RoundNormal(x, f, sticky);
+    if (!bits)
         return std::nullopt;
-    return RealOf({static_cast<std::uint16_t>(biased | (negative ? kRealSign : 0)), significand});
+    return RealOf({static_cast<std::uint16_t>(bits->signExponent | (negative ? kRealSign : 0)), bits->significand});
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

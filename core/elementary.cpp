@@ -16,15 +16,18 @@
 #include <cstdint>
 
 #include "real_bits.h"
+#include "wide.h"
 
 namespace peg {
 
 namespace {
 
-using U128 = unsigned __int128;
 using std::uint64_t;
+using wide::BitLength;
+using wide::kOne;
+using wide::RoundNormal;
+using wide::U128;
 
-constexpr U128 kOne = 1;
 constexpr U128 kTwoTo64 = kOne << 64;
 
 // ⌊ln 2 · 2^128⌋:
@@ -35,12 +38,6 @@ constexpr U128 kLn2 = U128{0xb17217f7d1cf79ab} << 64 | 0xc9e3b39803f2f6af;
 constexpr uint64_t kInverseLn2 = 0x5c551d94ae0bf85e;
 // ⌊√2 · 2^63⌋: python3 -c "import math; print(hex(math.isqrt(2**127)))"
 constexpr uint64_t kSqrt2 = 0xb504f333f9de6484;
-
-int BitLength(U128 x)
-{
-    const auto high = static_cast<uint64_t>(x >> 64);
-    return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<uint64_t>(x));
-}
 
 // a · b as 256 bits.
 struct Product {
@@ -81,32 +78,6 @@ U128 MultiplyShifted(U128 a, U128 b, int shift)
 U128 TimesLn2(uint64_t k)
 {
     return (U128{k} * static_cast<uint64_t>(kLn2 >> 64) << 48) + (U128{k} * static_cast<uint64_t>(kLn2) >> 16);
-}
-
-// X · 2^f (X > 0) rounded to 64 bits, to nearest with ties to even, as the
-// bits of a positive normal number; nothing where it is not normal.
-std::optional<RealBits> RoundNormal(U128 x, int f)
-{
-    const int top = BitLength(x) - 1;
-    int biased = top + f + kRealBias;
-    uint64_t significand = 0;
-    if (top <= 63) {
-        significand = static_cast<uint64_t>(x << (63 - top));
-    } else {
-        const int cut = top - 63;
-        significand = static_cast<uint64_t>(x >> cut);
-        const U128 rest = x & ((kOne << cut) - 1);
-        const U128 half = kOne << (cut - 1);
-        if (rest > half || (rest == half && (significand & 1) != 0)) {
-            if (++significand == 0) {
-                significand = uint64_t{1} << 63;
-                ++biased;
-            }
-        }
-    }
-    if (biased < 1 || biased >= kRealMaxExponent)
-        return std::nullopt;
-    return RealBits{static_cast<std::uint16_t>(biased), significand};
 }
 
 // ±X · 2^f, when every value within ±B · 2^f of it rounds alike.
