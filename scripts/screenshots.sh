@@ -49,7 +49,7 @@ shoot() {
     local app=$!
     pids+=("$app")
     local window
-    window=$(xdotool search --sync --name "^Pegulator  Version 1.2a$" | head -1)
+    window=$(xdotool search --sync --limit 1 --name "^Pegulator  Version 1.2a$")
     xdotool windowactivate --sync "$window"
     sleep 0.5
     # The first page opens with the focus on its first control; Ctrl+Tab
