@@ -4,12 +4,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "core/fault.h"
 #include "help_window.h"
 
 namespace peg {
+
+int DesktopBoxes::CaptionWidth(const QString& caption)
+{
+    QFont title = QApplication::font();
+    title.setBold(true);
+    constexpr int kIconAndButtons = 4 * 24 + 2 * 16;
+    return QFontMetrics(title).horizontalAdvance(caption) + kIconAndButtons;
+}
 
 void DesktopBoxes::Show(const QString& caption, const QString& text, bool stopIcon)
 {
@@ -18,6 +27,13 @@ void DesktopBoxes::Show(const QString& caption, const QString& text, bool stopIc
     QMessageBox box(stopIcon ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    // A box sized for a short message would leave the window manager too
+    // narrow a title bar for a caption such as "Wertebereich überschritten",
+    // and it would cut it. A spacer across the box keeps it wide enough for
+    // the caption in a bold face, next to an icon and three title buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(CaptionWidth(caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 

@@ -86,15 +86,21 @@ private:
 
 QRect OnPage(const QWidget* w, const QWidget* page) { return {w->mapTo(page, QPoint(0, 0)), w->size()}; }
 
+// Whether a box at `place` stays on the page and clear of every rectangle in
+// `avoid`.
+bool Clear(const QRect& place, const QRect& page, const QList<QRect>& avoid)
+{
+    return page.contains(place) &&
+           std::none_of(avoid.begin(), avoid.end(), [&](const QRect& r) { return r.intersects(place); });
+}
+
 // The first place, going up and down from `wanted` a pixel at a time, where
 // a box stays on the page and clear of every rectangle in `avoid`.
 std::optional<QRect> FreePlace(const QRect& wanted, const QRect& page, const QList<QRect>& avoid)
 {
     for (int d = 0; d <= page.height(); ++d) {
         for (const int dy : {d, -d}) {
-            const QRect place = wanted.translated(0, dy);
-            if (page.contains(place) &&
-                std::none_of(avoid.begin(), avoid.end(), [&](const QRect& r) { return r.intersects(place); }))
+            if (const QRect place = wanted.translated(0, dy); Clear(place, page, avoid))
                 return place;
         }
     }
@@ -114,17 +120,36 @@ void Arrange(QWidget* page)
         const QRect ra = OnPage(a->owner(), page), rb = OnPage(b->owner(), page);
         return std::pair(ra.y(), ra.x()) < std::pair(rb.y(), rb.x());
     });
-    QList<QRect> results, inputs;
+    QList<QRect> results, inputs, captions;
     for (ResultLabel* result : page->findChildren<ResultLabel*>())
         if (result->isVisibleTo(page) && result->shownBy() == result)
             results.append(OnPage(result, page));
-    for (QWidget* w : page->findChildren<QWidget*>())
-        if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<RadioGroup*>(w)) &&
-            w->isVisibleTo(page))
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(page))
+            continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<RadioGroup*>(w))
             inputs.append(OnPage(w, page));
+        else if (auto* label = qobject_cast<QLabel*>(w); label && !qobject_cast<ResultLabel*>(label) &&
+                                                         !dynamic_cast<WideResult*>(label) && !label->text().isEmpty())
+            captions.append(OnPage(w, page));
+    }
     QList<QRect> placed;
     for (WideResult* box : boxes) {
-        std::optional<QRect> place = FreePlace(box->wanted, page->rect(), results + placed + inputs);
+        // Best in the result's own row and clear of the captions too, above
+        // all of the unit beside it: centred, or grown only to the left or
+        // only to the right of the result's box.
+        std::optional<QRect> place;
+        const QRect owner = OnPage(box->owner(), page);
+        const QRect& centred = box->wanted;
+        for (const QRect& row : {centred, centred.translated(owner.right() - centred.right(), 0),
+                                 centred.translated(owner.left() - centred.left(), 0)}) {
+            if (Clear(row, page->rect(), results + placed + inputs + captions)) {
+                place = row;
+                break;
+            }
+        }
+        if (!place)
+            place = FreePlace(box->wanted, page->rect(), results + placed + inputs);
         if (!place)
             place = FreePlace(box->wanted, page->rect(), results + placed);
         const QRect chosen = place.value_or(box->wanted);

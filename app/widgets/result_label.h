@@ -2,8 +2,10 @@
 // A result label: a fixed white box whose text is centred in it. The box
 // keeps its place and size from the page tables; a text too wide for it (a
 // power of 10^35 W, a resistance typed with thirty digits) is never cut:
-// it is shown whole, in the same face and size, in a wider box centred on
-// this one and drawn above its neighbours for as long as the text needs it.
+// it is shown whole, in the same face and size, in a wider box drawn above
+// its neighbours for as long as the text needs it: in the result's own row,
+// centred on it or grown to one side only so as to leave the unit and the
+// other captions in view, or, where the row has no such room, centred on it.
 // The whole text is then also the box's tooltip; the box itself shows an
 // ellipsis, never a part of the number, in case the wider box had to move
 // off it to keep clear of other results.

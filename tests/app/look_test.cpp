@@ -242,14 +242,22 @@ private slots:
         QApplication::setStyle(new ButtonsWithIcons);
         peg::DesktopBoxes boxes;
         bool bare = false;
+        int width = 0;
         peg::test::ModalWatchdog::Instance().Expect([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             bare = box->button(QMessageBox::Ok)->icon().isNull();
+            width = box->width();
             box->button(QMessageBox::Ok)->click();
         });
         boxes.Show(QStringLiteral("Wertebereich überschritten"), QStringLiteral("s darf nicht kleiner 1 sein!"), false);
         QVERIFY(bare);
+        // The short message alone would give a box too narrow for its caption
+        // in the title bar.
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(QStringLiteral("Wertebereich überschritten")) + 100,
+                 QByteArray::number(width));
     }
 
     void cleanupTestCase() { window_.reset(); }

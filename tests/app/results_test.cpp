@@ -205,6 +205,42 @@ private slots:
         }
     }
 
+    // A text a little too long for its box is shown in its own row beside
+    // its captions, above all its unit, where the row leaves room: the
+    // wider box grows only to one side of the result rather than cover them.
+    void widerBoxLeavesCaptionsInView_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("name");
+        // 123456789 V peak to peak across 50 ohm: 38103946875.456 kW.
+        QTest::newRow("TabSheet1") << 0 << QStringList{"Edit18=123456789"} << "Label106";
+        QTest::newRow("TabSheet7") << 6 << QStringList{"ComboBox3#13", "ComboBox4#0", "Edit3=99999"} << "Label21";
+        QTest::newRow("TabSheet8") << 7 << QStringList{"Edit15=50000"} << "Label79";
+    }
+    void widerBoxLeavesCaptionsInView()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, name);
+        Window w;
+        w.form->PageControl1()->setCurrentIndex(page);
+        QWidget* sheet = w.form->PageControl1()->page(page);
+        for (const QString& input : inputs)
+            Drive(w, input);
+        auto* result = w.find<ResultLabel>(name.toLatin1());
+        QVERIFY2(result->shownBy() != result, qPrintable(result->text()));
+        const QRect drawn = OnPage(result->shownBy(), sheet);
+        QCOMPARE(drawn.center().y(), OnPage(result, sheet).center().y());
+        for (QLabel* caption : sheet->findChildren<QLabel*>()) {
+            if (caption->metaObject() == &QLabel::staticMetaObject && !caption->property("wideResult").toBool() &&
+                caption->isVisibleTo(sheet) && !caption->text().isEmpty())
+                QVERIFY2(!OnPage(caption, sheet).intersects(drawn),
+                         qPrintable(result->text() + " covers " + caption->objectName() + " " + caption->text()));
+        }
+        QVERIFY2(Problem(result, sheet).isEmpty(), qPrintable(Problem(result, sheet)));
+    }
+
     // The wider box goes as soon as the text fits again.
     void widerBoxGoesWhenTheTextFits()
     {
