@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Entry conversion, result texts and the first page's recalculation.
+// Entry conversion and result texts.
 #include <benchmark/benchmark.h>
 
-#include "calc/levels/voltage.h"
 #include "core/entry.h"
 #include "core/text.h"
 #include "support/fakes.h"
@@ -29,28 +28,6 @@ void BM_FixedText(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FixedText);
-
-void BM_Edit18Change(benchmark::State& state)
-{
-    test::WriteLog log;
-    test::SeparatorScope comma{","};
-    test::FakeEntry Edit18{"Edit18", log, "1,5"}, Edit19{"Edit19", log, "50"};
-    test::FakeChoice RadioGroup2{2};
-    test::FakeCaption Label104{"Label104", log}, Label106{"Label106", log}, Label107{"Label107", log},
-        Label108{"Label108", log};
-    const VoltagePage page{.Edit18 = Edit18,
-                           .Edit19 = Edit19,
-                           .RadioGroup2 = RadioGroup2,
-                           .Label104 = Label104,
-                           .Label106 = Label106,
-                           .Label107 = Label107,
-                           .Label108 = Label108};
-    for (auto _ : state) {
-        log.clear();
-        Edit18Change(page);
-    }
-}
-BENCHMARK(BM_Edit18Change);
 
 }  // namespace
 }  // namespace peg

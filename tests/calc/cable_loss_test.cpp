@@ -9,6 +9,7 @@
 #include "calc/cable/cable_loss.h"
 #include "core/fault.h"
 #include "support/fakes.h"
+#include "support/window.h"
 
 namespace peg {
 namespace {
@@ -19,17 +20,16 @@ using test::FakeEntry;
 using test::WriteLog;
 
 struct CableLossFixture : ::testing::Test {
-    WriteLog log;
     test::SeparatorScope comma{","};
-    FakeChoice ComboBox1{-1}, ComboBox2{-1};
-    FakeEntry Edit1{"Edit1", log};
-    FakeCaption Label139{"Label139", log}, Label140{"Label140", log}, Label6{"Label6", log};
-    CableLossPage page{.ComboBox1 = ComboBox1,
-                       .ComboBox2 = ComboBox2,
-                       .Edit1 = Edit1,
-                       .Label139 = Label139,
-                       .Label140 = Label140,
-                       .Label6 = Label6};
+    test::FakeWindow window;
+    test::WriteLog& log = window.log;
+    FakeEntry& Edit1 = window.Edit("Edit1");
+    FakeCaption &Label139 = window.Label("Label139"), &Label140 = window.Label("Label140"),
+                &Label6 = window.Label("Label6");
+    FakeChoice &ComboBox1 = window.Pick("ComboBox1"), &ComboBox2 = window.Pick("ComboBox2");
+    CableLossPage page = test::CableLoss(window);
+
+    CableLossFixture() { ComboBox1.index = ComboBox2.index = -1; }
 };
 
 // -1: no item chosen in the list.

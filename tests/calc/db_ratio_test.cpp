@@ -5,6 +5,7 @@
 #include "calc/levels/db_ratio.h"
 #include "core/fault.h"
 #include "support/fakes.h"
+#include "support/window.h"
 
 namespace peg {
 namespace {
@@ -13,11 +14,12 @@ using test::FakeCaption;
 using test::FakeEntry;
 
 struct DbRatioFixture : ::testing::Test {
-    test::WriteLog log;
     test::SeparatorScope comma{","};
-    FakeEntry Edit22{"Edit22", log};
-    FakeCaption Label125{"Label125", log}, Label126{"Label126", log};
-    DbRatioPage page{.Edit22 = Edit22, .Label125 = Label125, .Label126 = Label126};
+    test::FakeWindow window;
+    test::WriteLog& log = window.log;
+    FakeEntry& Edit22 = window.Edit("Edit22");
+    FakeCaption &Label125 = window.Label("Label125"), &Label126 = window.Label("Label126");
+    DbRatioPage page = test::DbRatio(window);
 
     test::WriteLog Run(const std::string& db)
     {

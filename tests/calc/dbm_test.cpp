@@ -5,6 +5,7 @@
 #include "calc/levels/dbm.h"
 #include "core/fault.h"
 #include "support/fakes.h"
+#include "support/window.h"
 
 namespace peg {
 namespace {
@@ -13,13 +14,13 @@ using test::FakeCaption;
 using test::FakeEntry;
 
 struct DbmFixture : ::testing::Test {
-    test::WriteLog log;
     test::SeparatorScope comma{","};
-    FakeEntry Edit23{"Edit23", log};
-    FakeCaption Label130{"Label130", log}, Label131{"Label131", log}, Label132{"Label132", log},
-        Label133{"Label133", log};
-    DbmPage page{
-        .Edit23 = Edit23, .Label130 = Label130, .Label131 = Label131, .Label132 = Label132, .Label133 = Label133};
+    test::FakeWindow window;
+    test::WriteLog& log = window.log;
+    FakeEntry& Edit23 = window.Edit("Edit23");
+    FakeCaption &Label130 = window.Label("Label130"), &Label131 = window.Label("Label131"),
+                &Label132 = window.Label("Label132"), &Label133 = window.Label("Label133");
+    DbmPage page = test::Dbm(window);
 
     test::WriteLog Run(const std::string& dbm)
     {

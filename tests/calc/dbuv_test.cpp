@@ -5,6 +5,7 @@
 #include "calc/levels/dbuv.h"
 #include "core/fault.h"
 #include "support/fakes.h"
+#include "support/window.h"
 
 namespace peg {
 namespace {
@@ -18,19 +19,15 @@ constexpr int kHf = 0;
 constexpr int kVhf = 1;
 
 struct DbuvFixture : ::testing::Test {
-    test::WriteLog log;
     test::SeparatorScope comma{","};
-    FakeEntry Edit24{"Edit24", log};
-    FakeChoice RadioGroup4{kHf};
-    FakeCaption Label136{"Label136", log}, Label137{"Label137", log}, Label150{"Label150", log};
-    FakeBar Shape1{"Shape1", log}, Shape2{"Shape2", log};
-    DbuvPage page{.Edit24 = Edit24,
-                  .RadioGroup4 = RadioGroup4,
-                  .Label136 = Label136,
-                  .Label137 = Label137,
-                  .Label150 = Label150,
-                  .Shape1 = Shape1,
-                  .Shape2 = Shape2};
+    test::FakeWindow window;
+    test::WriteLog& log = window.log;
+    FakeEntry& Edit24 = window.Edit("Edit24");
+    FakeCaption &Label136 = window.Label("Label136"), &Label137 = window.Label("Label137"),
+                &Label150 = window.Label("Label150");
+    FakeChoice& RadioGroup4 = window.Pick("RadioGroup4");
+    FakeBar &Shape1 = window.Shape("Shape1"), &Shape2 = window.Shape("Shape2");
+    DbuvPage page = test::Dbuv(window);
 
     test::WriteLog Run(const std::string& dbuv, int range)
     {

@@ -9,6 +9,7 @@
 #include "calc/cable/eirp.h"
 #include "core/fault.h"
 #include "support/fakes.h"
+#include "support/window.h"
 
 namespace peg {
 namespace {
@@ -19,29 +20,20 @@ using test::FakeEntry;
 using test::WriteLog;
 
 struct EirpFixture : ::testing::Test {
-    WriteLog log;
     test::SeparatorScope comma{","};
-    FakeChoice ComboBox3{-1}, ComboBox4{-1}, RadioGroup1{0};
-    FakeEntry Edit2{"Edit2", log}, Edit3{"Edit3", log}, Edit4{"Edit4", log};
-    FakeCaption Label21{"Label21", log}, Label27{"Label27", log}, Label143{"Label143", log}, Label30{"Label30", log},
-        Label12{"Label12", log}, Label17{"Label17", log}, Label19{"Label19", log}, Label25{"Label25", log},
-        Label13{"Label13", log}, Label23{"Label23", log};
-    EirpPage page{.ComboBox3 = ComboBox3,
-                  .ComboBox4 = ComboBox4,
-                  .Edit2 = Edit2,
-                  .Edit3 = Edit3,
-                  .Edit4 = Edit4,
-                  .RadioGroup1 = RadioGroup1,
-                  .Label21 = Label21,
-                  .Label27 = Label27,
-                  .Label143 = Label143,
-                  .Label30 = Label30,
-                  .Label12 = Label12,
-                  .Label17 = Label17,
-                  .Label19 = Label19,
-                  .Label25 = Label25,
-                  .Label13 = Label13,
-                  .Label23 = Label23};
+    test::FakeWindow window;
+    test::WriteLog& log = window.log;
+    FakeEntry &Edit2 = window.Edit("Edit2"), &Edit3 = window.Edit("Edit3"), &Edit4 = window.Edit("Edit4");
+    FakeCaption &Label21 = window.Label("Label21"), &Label27 = window.Label("Label27"),
+                &Label143 = window.Label("Label143"), &Label30 = window.Label("Label30"),
+                &Label12 = window.Label("Label12"), &Label17 = window.Label("Label17"),
+                &Label19 = window.Label("Label19"), &Label25 = window.Label("Label25"),
+                &Label13 = window.Label("Label13"), &Label23 = window.Label("Label23");
+    FakeChoice &ComboBox3 = window.Pick("ComboBox3"), &ComboBox4 = window.Pick("ComboBox4"),
+               &RadioGroup1 = window.Pick("RadioGroup1");
+    EirpPage page = test::Eirp(window);
+
+    EirpFixture() { ComboBox3.index = ComboBox4.index = -1; }
 
     std::optional<FaultKind> Run(int frequency, int cable, const char* power, const char* length, const char* gain,
                                  int reference)

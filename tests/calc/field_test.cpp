@@ -9,6 +9,7 @@
 #include "calc/field/field.h"
 #include "core/fault.h"
 #include "support/fakes.h"
+#include "support/window.h"
 
 namespace peg {
 namespace {
@@ -36,38 +37,22 @@ const char* Name(Group group)
 }
 
 struct FieldFixture : ::testing::Test {
-    WriteLog log;
     test::SeparatorScope comma{","};
-    FakeEntry Edit5{"Edit5", log}, Edit6{"Edit6", log}, Edit7{"Edit7", log}, Edit8{"Edit8", log};
-    FakeCaption Label31{"Label31", log}, Label32{"Label32", log}, Label35{"Label35", log}, Label33{"Label33", log};
-    FakeCaption Label37{"Label37", log}, Label38{"Label38", log}, Label41{"Label41", log}, Label39{"Label39", log};
-    FakeCaption Label43{"Label43", log}, Label46{"Label46", log}, Label44{"Label44", log}, Label47{"Label47", log},
-        Label45{"Label45", log};
-    FakeCaption Label49{"Label49", log}, Label52{"Label52", log}, Label50{"Label50", log}, Label53{"Label53", log},
-        Label51{"Label51", log};
-    // Built by member name, as the window builds it.
-    FieldPage page{.Edit5 = Edit5,
-                   .Label31 = Label31,
-                   .Label32 = Label32,
-                   .Label35 = Label35,
-                   .Label33 = Label33,
-                   .Edit6 = Edit6,
-                   .Label37 = Label37,
-                   .Label38 = Label38,
-                   .Label41 = Label41,
-                   .Label39 = Label39,
-                   .Edit7 = Edit7,
-                   .Label43 = Label43,
-                   .Label46 = Label46,
-                   .Label44 = Label44,
-                   .Label47 = Label47,
-                   .Label45 = Label45,
-                   .Edit8 = Edit8,
-                   .Label49 = Label49,
-                   .Label52 = Label52,
-                   .Label50 = Label50,
-                   .Label53 = Label53,
-                   .Label51 = Label51};
+    test::FakeWindow window;
+    test::WriteLog& log = window.log;
+    FakeEntry &Edit5 = window.Edit("Edit5"), &Edit6 = window.Edit("Edit6"), &Edit7 = window.Edit("Edit7"),
+              &Edit8 = window.Edit("Edit8");
+    FakeCaption &Label31 = window.Label("Label31"), &Label32 = window.Label("Label32"),
+                &Label35 = window.Label("Label35"), &Label33 = window.Label("Label33"),
+                &Label37 = window.Label("Label37"), &Label38 = window.Label("Label38"),
+                &Label41 = window.Label("Label41"), &Label39 = window.Label("Label39"),
+                &Label43 = window.Label("Label43"), &Label46 = window.Label("Label46"),
+                &Label44 = window.Label("Label44"), &Label47 = window.Label("Label47"),
+                &Label45 = window.Label("Label45"), &Label49 = window.Label("Label49"),
+                &Label52 = window.Label("Label52"), &Label50 = window.Label("Label50"),
+                &Label53 = window.Label("Label53"), &Label51 = window.Label("Label51");
+    // Built by member name, as the window builds it.;
+    FieldPage page = test::Field(window);
 
     // Puts the text into the group's entry (the fakes are not wired, so this
     // runs nothing), then runs the group's recalculation on a clean log.

@@ -11,6 +11,7 @@
 #include "calc/swr/swr.h"
 #include "core/fault.h"
 #include "support/fakes.h"
+#include "support/window.h"
 
 namespace peg {
 namespace {
@@ -43,49 +44,28 @@ const char* Name(Group group)
 }
 
 struct SwrFixture : ::testing::Test {
-    WriteLog log;
     test::SeparatorScope comma{","};
-    FakeDialogs dialogs{log};
-    FakeEntry Edit9{"Edit9", log}, Edit10{"Edit10", log};
-    FakeCaption Label29{"Label29", log}, Label56{"Label56", log}, Label57{"Label57", log};
-    FakeEntry Edit11{"Edit11", log}, Edit12{"Edit12", log, "50"};
-    FakeCaption Label66{"Label66", log}, Label67{"Label67", log}, Label68{"Label68", log};
-    FakeEntry Edit13{"Edit13", log};
-    FakeCaption Label73{"Label73", log}, Label96{"Label96", log};
-    FakeEntry Edit14{"Edit14", log};
-    FakeCaption Label76{"Label76", log}, Label97{"Label97", log};
-    FakeEntry Edit15{"Edit15", log}, Edit16{"Edit16", log, "50"};
-    FakeCaption Label79{"Label79", log}, Label80{"Label80", log};
-    FakeEntry Edit17{"Edit17", log};
-    FakeCaption Label86{"Label86", log}, Label87{"Label87", log};
-    SwrPage page{.Edit9 = Edit9,
-                 .Edit10 = Edit10,
-                 .Label29 = Label29,
-                 .Label56 = Label56,
-                 .Label57 = Label57,
-                 .Edit11 = Edit11,
-                 .Edit12 = Edit12,
-                 .Label66 = Label66,
-                 .Label67 = Label67,
-                 .Label68 = Label68,
-                 .Edit13 = Edit13,
-                 .Label73 = Label73,
-                 .Label96 = Label96,
-                 .Edit14 = Edit14,
-                 .Label76 = Label76,
-                 .Label97 = Label97,
-                 .Edit15 = Edit15,
-                 .Edit16 = Edit16,
-                 .Label79 = Label79,
-                 .Label80 = Label80,
-                 .Edit17 = Edit17,
-                 .Label86 = Label86,
-                 .Label87 = Label87,
-                 .dialogs = dialogs};
+    test::FakeWindow window;
+    test::WriteLog& log = window.log;
+    FakeEntry &Edit9 = window.Edit("Edit9"), &Edit10 = window.Edit("Edit10"), &Edit11 = window.Edit("Edit11"),
+              &Edit12 = window.Edit("Edit12"), &Edit13 = window.Edit("Edit13"), &Edit14 = window.Edit("Edit14"),
+              &Edit15 = window.Edit("Edit15"), &Edit16 = window.Edit("Edit16"), &Edit17 = window.Edit("Edit17");
+    FakeCaption &Label29 = window.Label("Label29"), &Label56 = window.Label("Label56"),
+                &Label57 = window.Label("Label57"), &Label66 = window.Label("Label66"),
+                &Label67 = window.Label("Label67"), &Label68 = window.Label("Label68"),
+                &Label73 = window.Label("Label73"), &Label96 = window.Label("Label96"),
+                &Label76 = window.Label("Label76"), &Label97 = window.Label("Label97"),
+                &Label79 = window.Label("Label79"), &Label80 = window.Label("Label80"),
+                &Label86 = window.Label("Label86"), &Label87 = window.Label("Label87");
+    test::FakeDialogs& dialogs = window.dialogs;
+    SwrPage page = test::Swr(window);
 
     // The change events of the window: every entry runs the recalculation of its group.
     SwrFixture()
     {
+        Edit12.SetText("50");
+        Edit16.SetText("50");
+        log.clear();
         Edit9.onChange = Edit10.onChange = [this] { Edit9Change(page); };
         Edit11.onChange = Edit12.onChange = [this] { Edit11Change(page); };
         Edit13.onChange = [this] { Edit13Change(page); };
@@ -286,17 +266,16 @@ TEST_F(SwrFixture, WarningLeavesTheEntryEmptyAndTheFinalResults)
         Group group;
         const char* first;
         const char* second;
-        FakeEntry SwrFixture::*entry;
-        FakeCaption SwrFixture::*result1;
-        FakeCaption SwrFixture::*result2;
+        const char* entry;
+        const char* result1;
+        const char* result2;
         const char* final1;
         const char* final2;
     } rows[] = {
-        {Group::RToS, "1,5", "", &SwrFixture::Edit13, &SwrFixture::Label73, &SwrFixture::Label96, "xxx", "xxx"},
-        {Group::SToR, "0,5", "", &SwrFixture::Edit14, &SwrFixture::Label76, &SwrFixture::Label97, "0.00", "xxx"},
-        {Group::SToLoads, "0,5", "60", &SwrFixture::Edit15, &SwrFixture::Label79, &SwrFixture::Label80, "60.00",
-         "60.00"},
-        {Group::AToS, "-3", "", &SwrFixture::Edit17, &SwrFixture::Label86, &SwrFixture::Label87, "xxx", "xxx"},
+        {Group::RToS, "1,5", "", "Edit13", "Label73", "Label96", "xxx", "xxx"},
+        {Group::SToR, "0,5", "", "Edit14", "Label76", "Label97", "0.00", "xxx"},
+        {Group::SToLoads, "0,5", "60", "Edit15", "Label79", "Label80", "60.00", "60.00"},
+        {Group::AToS, "-3", "", "Edit17", "Label86", "Label87", "xxx", "xxx"},
     };
     for (const Row& row : rows) {
         const WriteLog writes = Run(row.group, row.first, row.second);
@@ -304,9 +283,9 @@ TEST_F(SwrFixture, WarningLeavesTheEntryEmptyAndTheFinalResults)
             std::count_if(writes.begin(), writes.end(), [](const std::string& w) { return w.starts_with("warning "); }),
             1)
             << Name(row.group);
-        EXPECT_EQ((this->*row.entry).Text(), "") << Name(row.group);
-        EXPECT_EQ((this->*row.result1).text(), row.final1) << Name(row.group);
-        EXPECT_EQ((this->*row.result2).text(), row.final2) << Name(row.group);
+        EXPECT_EQ(window.Edit(row.entry).Text(), "") << Name(row.group);
+        EXPECT_EQ(window.Label(row.result1).text(), row.final1) << Name(row.group);
+        EXPECT_EQ(window.Label(row.result2).text(), row.final2) << Name(row.group);
     }
 }
 
@@ -317,28 +296,25 @@ TEST_F(SwrFixture, NestedRunComesFromTheChangeEvent)
     struct Row {
         Group group;
         const char* first;
-        FakeEntry SwrFixture::*entry;
+        const char* entry;
         WriteLog writes;
     } rows[] = {
         {Group::RToS,
          "1,5",
-         &SwrFixture::Edit13,
+         "Edit13",
          {"warning r muss zwischen -1 ... 0 ... +1 liegen!", "Edit13 ", "Label73 xxx", "Label96 xxx"}},
         {Group::SToR,
          "0,5",
-         &SwrFixture::Edit14,
+         "Edit14",
          {"warning s darf nicht kleiner 1 sein!", "Edit14 ", "Label76 0.00", "Label97 xxx"}},
         {Group::SToLoads,
          "0,5",
-         &SwrFixture::Edit15,
+         "Edit15",
          {"warning s darf nicht kleiner 1 sein!", "Edit15 ", "Label79 50.00", "Label80 50.00"}},
-        {Group::AToS,
-         "-3",
-         &SwrFixture::Edit17,
-         {"warning a darf nicht negativ sein!", "Edit17 ", "Label86 xxx", "Label87 xxx"}},
+        {Group::AToS, "-3", "Edit17", {"warning a darf nicht negativ sein!", "Edit17 ", "Label86 xxx", "Label87 xxx"}},
     };
     for (const Row& row : rows) {
-        (this->*row.entry).onChange = nullptr;
+        window.Edit(row.entry).onChange = nullptr;
         EXPECT_EQ(Run(row.group, row.first, "50"), row.writes) << Name(row.group);
     }
 }
@@ -424,23 +400,23 @@ TEST_F(SwrFixture, ConversionFaultNamesTheText)
 TEST_F(SwrFixture, TypingRunsOnlyTheGroupOfTheField)
 {
     struct Row {
-        FakeEntry SwrFixture::*entry;
+        const char* entry;
         const char* text;
         WriteLog writes;
     } rows[] = {
-        {&SwrFixture::Edit9, "10", {"Edit9 10", "Label29 1.00", "Label56 0.00", "Label57 xxx"}},
-        {&SwrFixture::Edit10, "2", {"Edit10 2", "Label29 1.50", "Label56 0.20", "Label57 13.98"}},
-        {&SwrFixture::Edit11, "100", {"Edit11 100", "Label66 2.00", "Label67 0.33", "Label68 9.54"}},
-        {&SwrFixture::Edit12, "200", {"Edit12 200", "Label66 2.00", "Label67 -0.33", "Label68 9.54"}},
-        {&SwrFixture::Edit13, "0,5", {"Edit13 0,5", "Label73 3.00", "Label96 6.02"}},
-        {&SwrFixture::Edit14, "3", {"Edit14 3", "Label76 0.50", "Label97 6.02"}},
-        {&SwrFixture::Edit15, "2", {"Edit15 2", "Label79 100.00", "Label80 25.00"}},
-        {&SwrFixture::Edit16, "75", {"Edit16 75", "Label79 150.00", "Label80 37.50"}},
-        {&SwrFixture::Edit17, "20", {"Edit17 20", "Label86 1.22", "Label87 0.10"}},
+        {"Edit9", "10", {"Edit9 10", "Label29 1.00", "Label56 0.00", "Label57 xxx"}},
+        {"Edit10", "2", {"Edit10 2", "Label29 1.50", "Label56 0.20", "Label57 13.98"}},
+        {"Edit11", "100", {"Edit11 100", "Label66 2.00", "Label67 0.33", "Label68 9.54"}},
+        {"Edit12", "200", {"Edit12 200", "Label66 2.00", "Label67 -0.33", "Label68 9.54"}},
+        {"Edit13", "0,5", {"Edit13 0,5", "Label73 3.00", "Label96 6.02"}},
+        {"Edit14", "3", {"Edit14 3", "Label76 0.50", "Label97 6.02"}},
+        {"Edit15", "2", {"Edit15 2", "Label79 100.00", "Label80 25.00"}},
+        {"Edit16", "75", {"Edit16 75", "Label79 150.00", "Label80 37.50"}},
+        {"Edit17", "20", {"Edit17 20", "Label86 1.22", "Label87 0.10"}},
     };
     for (const Row& row : rows) {
         log.clear();
-        (this->*row.entry).SetText(row.text);
+        window.Edit(row.entry).SetText(row.text);
         EXPECT_EQ(log, row.writes) << row.text;
     }
 }

@@ -5,6 +5,7 @@
 #include "calc/levels/two_port.h"
 #include "core/fault.h"
 #include "support/fakes.h"
+#include "support/window.h"
 
 namespace peg {
 namespace {
@@ -17,23 +18,16 @@ constexpr int kPower = 0;
 constexpr int kVoltage = 1;
 
 struct TwoPortFixture : ::testing::Test {
-    test::WriteLog log;
     test::SeparatorScope comma{","};
-    FakeEntry Edit20{"Edit20", log};
-    FakeEntry Edit21{"Edit21", log};
-    FakeChoice RadioGroup3{kPower};
-    FakeCaption Label112{"Label112", log}, Label117{"Label117", log}, Label114{"Label114", log},
-        Label119{"Label119", log}, Label113{"Label113", log}, Label118{"Label118", log}, Label120{"Label120", log};
-    TwoPortPage page{.Edit20 = Edit20,
-                     .Edit21 = Edit21,
-                     .RadioGroup3 = RadioGroup3,
-                     .Label112 = Label112,
-                     .Label117 = Label117,
-                     .Label114 = Label114,
-                     .Label119 = Label119,
-                     .Label113 = Label113,
-                     .Label118 = Label118,
-                     .Label120 = Label120};
+    test::FakeWindow window;
+    test::WriteLog& log = window.log;
+    FakeEntry &Edit20 = window.Edit("Edit20"), &Edit21 = window.Edit("Edit21");
+    FakeCaption &Label112 = window.Label("Label112"), &Label117 = window.Label("Label117"),
+                &Label114 = window.Label("Label114"), &Label119 = window.Label("Label119"),
+                &Label113 = window.Label("Label113"), &Label118 = window.Label("Label118"),
+                &Label120 = window.Label("Label120");
+    FakeChoice& RadioGroup3 = window.Pick("RadioGroup3");
+    TwoPortPage page = test::TwoPort(window);
 
     test::WriteLog Run(const std::string& out, const std::string& in, int quantity)
     {

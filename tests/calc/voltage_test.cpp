@@ -5,6 +5,7 @@
 #include "calc/levels/voltage.h"
 #include "core/fault.h"
 #include "support/fakes.h"
+#include "support/window.h"
 
 namespace peg {
 namespace {
@@ -14,20 +15,20 @@ using test::FakeChoice;
 using test::FakeEntry;
 
 struct VoltageFixture : ::testing::Test {
-    test::WriteLog log;
     test::SeparatorScope comma{","};
-    FakeEntry Edit18{"Edit18", log};
-    FakeEntry Edit19{"Edit19", log, "50"};
-    FakeChoice RadioGroup2{0};
-    FakeCaption Label104{"Label104", log}, Label106{"Label106", log}, Label107{"Label107", log},
-        Label108{"Label108", log};
-    VoltagePage page{.Edit18 = Edit18,
-                     .Edit19 = Edit19,
-                     .RadioGroup2 = RadioGroup2,
-                     .Label104 = Label104,
-                     .Label106 = Label106,
-                     .Label107 = Label107,
-                     .Label108 = Label108};
+    test::FakeWindow window;
+    test::WriteLog& log = window.log;
+    FakeEntry &Edit18 = window.Edit("Edit18"), &Edit19 = window.Edit("Edit19");
+    FakeCaption &Label104 = window.Label("Label104"), &Label106 = window.Label("Label106"),
+                &Label107 = window.Label("Label107"), &Label108 = window.Label("Label108");
+    FakeChoice& RadioGroup2 = window.Pick("RadioGroup2");
+    VoltagePage page = test::Voltage(window);
+
+    VoltageFixture()
+    {
+        Edit19.SetText("50");
+        log.clear();
+    }
 
     test::WriteLog Run(const std::string& u, int kind, const std::string& r)
     {
