@@ -52,11 +52,25 @@ cmake --build "$native" -j2 --target pegulator-differential-hard
 lap build
 
 # --- unit tests under qemu: each executable once, all its cases in one run ----
+# Two at a time, one per core: qemu runs a program on one thread.
+two_at_a_time() {
+    while [ "$(jobs -rp | wc -l)" -ge 2 ]; do wait -n || true; done
+}
+rm -f "$cross"/*.rc
+for name in "${unit_tests[@]}"; do
+    binary=$(find "$cross/tests" -type f -name "$name" -perm -u+x | head -n 1)
+    two_at_a_time
+    (
+        rc=0
+        qemu-aarch64 "$binary" --gtest_brief=1 >"$cross/$name.log" 2>&1 || rc=$?
+        echo $rc >"$cross/$name.rc"
+    ) &
+done
+wait
 failed=0
 passed_tests=0
 for name in "${unit_tests[@]}"; do
-    binary=$(find "$cross/tests" -type f -name "$name" -perm -u+x | head -n 1)
-    if qemu-aarch64 "$binary" --gtest_brief=1 >"$cross/$name.log" 2>&1; then
+    if [ "$(cat "$cross/$name.rc")" = 0 ]; then
         cases=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$cross/$name.log")
         passed_tests=$((passed_tests + ${cases:-0}))
     else
@@ -73,13 +87,24 @@ export QT_QPA_PLATFORM=offscreen
 replay=$cross/pegulator-replay-qemu
 printf '#!/bin/sh\nexec qemu-aarch64 "%s" "$@"\n' "$cross/tools/replay/pegulator-replay" >"$replay"
 chmod +x "$replay"
+for script in tests/scenarios/*.replay; do
+    name=$(basename "$script" .replay)
+    two_at_a_time
+    (
+        rc=0
+        cmake -DREPLAY="$replay" -DSCRIPT="$root/$script" -DACTUAL="$cross/$name.actual" \
+            -P tests/scenarios/run_scenario.cmake >"$cross/$name.scenario.log" 2>&1 || rc=$?
+        echo $rc >"$cross/$name.scenario.rc"
+    ) &
+done
+wait
 count=0
 scenario_failures=0
 for script in tests/scenarios/*.replay; do
     name=$(basename "$script" .replay)
     count=$((count + 1))
-    if ! cmake -DREPLAY="$replay" -DSCRIPT="$root/$script" -DACTUAL="$cross/$name.actual" \
-        -P tests/scenarios/run_scenario.cmake; then
+    if [ "$(cat "$cross/$name.scenario.rc")" != 0 ]; then
+        cat "$cross/$name.scenario.log"
         echo "aarch64 scenario $name FAILED"
         scenario_failures=$((scenario_failures + 1))
     fi
