@@ -61,6 +61,8 @@ mem = [p[1] / b[1] for b, p in zip(bare, peg)]
 cpu = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name")), "?")
 qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "qt6-base-dev"], capture_output=True, text=True).stdout
 rows = list(csv.reader(open(f"{out}/bench.csv")))
+def figure(x):  # three significant digits, never in exponent form
+    return f"{x:.0f}" if x >= 100 else f"{x:.3g}"
 md = ["# Performance", "",
       "Written by `scripts/perf.sh` (regenerate with `./scripts/perf.sh`; `PAIRS`, `FUZZ_SECONDS` and "
       "`SOAK_ACTIONS` set the lengths). RelWithDebInfo build (-O2).", "",
@@ -82,14 +84,14 @@ md = ["# Performance", "",
       f"| memory ratio | **{statistics.median(mem):.2f}** | {min(mem):.2f} to {max(mem):.2f} |", "",
       "## Benchmarks", "",
       "Google Benchmark, median of 9 repetitions. `BM_Recalc/…` runs each recalculation on fake controls "
-      "(entries \"2\", second item of each list and radio group); `BM_Keystroke` is a key press into Edit18 "
+      "with typical inputs (`bench/recalc_bench.cpp`); `BM_Keystroke` is a key press into Edit18 "
       "until every label of the page is written, on the offscreen platform, and `BM_KeystrokeAndRepaint` "
       "adds the repaint.", "",
       "| benchmark | median | CPU |", "|---|---|---|"]
 for r in rows:
     if len(r) > 4 and r[0].startswith('"') is False and r[0] != "name":
         name = r[0].strip('"')
-        md.append(f"| {name} | {float(r[2]):.3g} {r[4]} | {float(r[3]):.3g} {r[4]} |")
+        md.append(f"| {name} | {figure(float(r[2]))} {r[4]} | {figure(float(r[3]))} {r[4]} |")
 md += ["", "## Fuzzing", "", f"Each target for {fuzz_seconds} s from `tests/fuzz/corpus/` (libFuzzer, "
        "AddressSanitizer and UndefinedBehaviorSanitizer, invariants checked after every run).", "",
        "| target | executions | per second | corpus added |", "|---|---|---|---|"]
