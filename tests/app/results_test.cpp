@@ -37,6 +37,13 @@ void Drive(const Window& w, const QString& action)
 
 QRect OnPage(const QWidget* w, const QWidget* page) { return {w->mapTo(page, QPoint(0, 0)), w->size()}; }
 
+// Turns the window to `page` and returns that page.
+QWidget* Turn(const Window& w, int page)
+{
+    w.form->PageControl1()->setCurrentIndex(page);
+    return w.form->PageControl1()->page(page);
+}
+
 QList<QLabel*> WideBoxes(const QWidget* page)
 {
     QList<QLabel*> boxes;
@@ -150,8 +157,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, lengths);
         Window w;
-        w.form->PageControl1()->setCurrentIndex(page);
-        QWidget* sheet = w.form->PageControl1()->page(page);
+        QWidget* sheet = Turn(w, page);
         for (const QString& input : inputs)
             Drive(w, input);
         for (const QString& entry : lengths) {
@@ -187,8 +193,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QStringList, inputs);
         Window w;
-        w.form->PageControl1()->setCurrentIndex(page);
-        QWidget* sheet = w.form->PageControl1()->page(page);
+        QWidget* sheet = Turn(w, page);
         QMap<QString, QRect> before;
         for (ResultLabel* result : sheet->findChildren<ResultLabel*>())
             before[result->objectName()] = result->geometry();
@@ -224,8 +229,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, name);
         Window w;
-        w.form->PageControl1()->setCurrentIndex(page);
-        QWidget* sheet = w.form->PageControl1()->page(page);
+        QWidget* sheet = Turn(w, page);
         for (const QString& input : inputs)
             Drive(w, input);
         auto* result = w.find<ResultLabel>(name.toLatin1());
