@@ -12,13 +12,18 @@
 
 namespace peg {
 
-int DesktopBoxes::CaptionWidth(const QString& caption)
+namespace {
+
+// The least width of a box whose title bar shows `caption` whole.
+int CaptionWidth(const QString& caption)
 {
     QFont title = QApplication::font();
     title.setBold(true);
     constexpr int kIconAndButtons = 4 * 24 + 2 * 16;
     return QFontMetrics(title).horizontalAdvance(caption) + kIconAndButtons;
 }
+
+}  // namespace
 
 void DesktopBoxes::Show(const QString& caption, const QString& text, bool stopIcon)
 {

@@ -14,9 +14,6 @@ class HelpWindow;
 class DesktopBoxes : public MessageBoxes {
 public:
     void Show(const QString& caption, const QString& text, bool stopIcon) override;
-
-    // The least width of a box whose title bar shows `caption` whole.
-    static int CaptionWidth(const QString& caption);
 };
 
 // Finds the help book by its bare file name beside the executable or in the

@@ -51,26 +51,32 @@ cmake --build "$cross" -j2 --target "${unit_tests[@]}" pegulator-replay pegulato
 cmake --build "$native" -j2 --target pegulator-differential-hard
 lap build
 
-# --- unit tests under qemu: each executable once, all its cases in one run ----
-# Two at a time, one per core: qemu runs a program on one thread.
-two_at_a_time() {
+# Runs a command in the background, two at a time (qemu runs a program on
+# one thread, and there are two cores), with its output in $cross/NAME.log
+# and its exit status in $cross/NAME.rc; passed NAME tells how it ended.
+in_background() {
+    local name=$1
+    shift
     while [ "$(jobs -rp | wc -l)" -ge 2 ]; do wait -n || true; done
-}
-rm -f "$cross"/*.rc
-for name in "${unit_tests[@]}"; do
-    binary=$(find "$cross/tests" -type f -name "$name" -perm -u+x | head -n 1)
-    two_at_a_time
     (
         rc=0
-        qemu-aarch64 "$binary" --gtest_brief=1 >"$cross/$name.log" 2>&1 || rc=$?
+        "$@" >"$cross/$name.log" 2>&1 || rc=$?
         echo $rc >"$cross/$name.rc"
     ) &
+}
+passed() { [ "$(cat "$cross/$1.rc" 2>/dev/null)" = 0 ]; }
+rm -f "$cross"/*.rc
+
+# --- unit tests under qemu: each executable once, all its cases in one run ----
+for name in "${unit_tests[@]}"; do
+    in_background "$name" qemu-aarch64 "$(find "$cross/tests" -type f -name "$name" -perm -u+x | head -n 1)" \
+        --gtest_brief=1
 done
 wait
 failed=0
 passed_tests=0
 for name in "${unit_tests[@]}"; do
-    if [ "$(cat "$cross/$name.rc")" = 0 ]; then
+    if passed "$name"; then
         cases=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$cross/$name.log")
         passed_tests=$((passed_tests + ${cases:-0}))
     else
@@ -89,13 +95,8 @@ printf '#!/bin/sh\nexec qemu-aarch64 "%s" "$@"\n' "$cross/tools/replay/pegulator
 chmod +x "$replay"
 for script in tests/scenarios/*.replay; do
     name=$(basename "$script" .replay)
-    two_at_a_time
-    (
-        rc=0
-        cmake -DREPLAY="$replay" -DSCRIPT="$root/$script" -DACTUAL="$cross/$name.actual" \
-            -P tests/scenarios/run_scenario.cmake >"$cross/$name.scenario.log" 2>&1 || rc=$?
-        echo $rc >"$cross/$name.scenario.rc"
-    ) &
+    in_background "scenario-$name" cmake -DREPLAY="$replay" -DSCRIPT="$root/$script" \
+        -DACTUAL="$cross/$name.actual" -P tests/scenarios/run_scenario.cmake
 done
 wait
 count=0
@@ -103,8 +104,8 @@ scenario_failures=0
 for script in tests/scenarios/*.replay; do
     name=$(basename "$script" .replay)
     count=$((count + 1))
-    if [ "$(cat "$cross/$name.scenario.rc")" != 0 ]; then
-        cat "$cross/$name.scenario.log"
+    if ! passed "scenario-$name"; then
+        cat "$cross/scenario-$name.log"
         echo "aarch64 scenario $name FAILED"
         scenario_failures=$((scenario_failures + 1))
     fi

@@ -37,10 +37,12 @@ void Drive(const Window& w, const QString& action)
 
 QRect OnPage(const QWidget* w, const QWidget* page) { return {w->mapTo(page, QPoint(0, 0)), w->size()}; }
 
-// Turns the window to `page` and returns that page.
-QWidget* Turn(const Window& w, int page)
+// Turns the window to `page`, drives the inputs there and returns the page.
+QWidget* Turn(const Window& w, int page, const QStringList& inputs = {})
 {
     w.form->PageControl1()->setCurrentIndex(page);
+    for (const QString& input : inputs)
+        Drive(w, input);
     return w.form->PageControl1()->page(page);
 }
 
@@ -157,9 +159,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, lengths);
         Window w;
-        QWidget* sheet = Turn(w, page);
-        for (const QString& input : inputs)
-            Drive(w, input);
+        QWidget* sheet = Turn(w, page, inputs);
         for (const QString& entry : lengths) {
             const QStringList parts = entry.split(':');
             const auto* result = w.find<ResultLabel>(parts[0].toLatin1());
@@ -229,9 +229,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, name);
         Window w;
-        QWidget* sheet = Turn(w, page);
-        for (const QString& input : inputs)
-            Drive(w, input);
+        QWidget* sheet = Turn(w, page, inputs);
         auto* result = w.find<ResultLabel>(name.toLatin1());
         QVERIFY2(result->shownBy() != result, qPrintable(result->text()));
         const QRect drawn = OnPage(result->shownBy(), sheet);

@@ -14,7 +14,6 @@
 namespace peg {
 namespace {
 
-using test::FakeCaption;
 using test::FakeChoice;
 using test::FakeEntry;
 using test::WriteLog;
@@ -24,8 +23,6 @@ struct CableLossFixture : ::testing::Test {
     test::FakeWindow window;
     test::WriteLog& log = window.log;
     FakeEntry& Edit1 = window.Edit("Edit1");
-    FakeCaption &Label139 = window.Label("Label139"), &Label140 = window.Label("Label140"),
-                &Label6 = window.Label("Label6");
     FakeChoice &ComboBox1 = window.Pick("ComboBox1"), &ComboBox2 = window.Pick("ComboBox2");
     CableLossPage page = test::CableLoss(window);
 

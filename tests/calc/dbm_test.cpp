@@ -18,8 +18,7 @@ struct DbmFixture : ::testing::Test {
     test::FakeWindow window;
     test::WriteLog& log = window.log;
     FakeEntry& Edit23 = window.Edit("Edit23");
-    FakeCaption &Label130 = window.Label("Label130"), &Label131 = window.Label("Label131"),
-                &Label132 = window.Label("Label132"), &Label133 = window.Label("Label133");
+    FakeCaption &Label131 = window.Label("Label131"), &Label132 = window.Label("Label132");
     DbmPage page = test::Dbm(window);
 
     test::WriteLog Run(const std::string& dbm)

@@ -23,8 +23,7 @@ struct DbuvFixture : ::testing::Test {
     test::FakeWindow window;
     test::WriteLog& log = window.log;
     FakeEntry& Edit24 = window.Edit("Edit24");
-    FakeCaption &Label136 = window.Label("Label136"), &Label137 = window.Label("Label137"),
-                &Label150 = window.Label("Label150");
+    FakeCaption &Label136 = window.Label("Label136"), &Label137 = window.Label("Label137");
     FakeChoice& RadioGroup4 = window.Pick("RadioGroup4");
     FakeBar &Shape1 = window.Shape("Shape1"), &Shape2 = window.Shape("Shape2");
     DbuvPage page = test::Dbuv(window);

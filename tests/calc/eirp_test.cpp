@@ -14,7 +14,6 @@
 namespace peg {
 namespace {
 
-using test::FakeCaption;
 using test::FakeChoice;
 using test::FakeEntry;
 using test::WriteLog;
@@ -24,11 +23,6 @@ struct EirpFixture : ::testing::Test {
     test::FakeWindow window;
     test::WriteLog& log = window.log;
     FakeEntry &Edit2 = window.Edit("Edit2"), &Edit3 = window.Edit("Edit3"), &Edit4 = window.Edit("Edit4");
-    FakeCaption &Label21 = window.Label("Label21"), &Label27 = window.Label("Label27"),
-                &Label143 = window.Label("Label143"), &Label30 = window.Label("Label30"),
-                &Label12 = window.Label("Label12"), &Label17 = window.Label("Label17"),
-                &Label19 = window.Label("Label19"), &Label25 = window.Label("Label25"),
-                &Label13 = window.Label("Label13"), &Label23 = window.Label("Label23");
     FakeChoice &ComboBox3 = window.Pick("ComboBox3"), &ComboBox4 = window.Pick("ComboBox4"),
                &RadioGroup1 = window.Pick("RadioGroup1");
     EirpPage page = test::Eirp(window);

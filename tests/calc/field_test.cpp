@@ -14,7 +14,6 @@
 namespace peg {
 namespace {
 
-using test::FakeCaption;
 using test::FakeEntry;
 using test::WriteLog;
 
@@ -42,16 +41,6 @@ struct FieldFixture : ::testing::Test {
     test::WriteLog& log = window.log;
     FakeEntry &Edit5 = window.Edit("Edit5"), &Edit6 = window.Edit("Edit6"), &Edit7 = window.Edit("Edit7"),
               &Edit8 = window.Edit("Edit8");
-    FakeCaption &Label31 = window.Label("Label31"), &Label32 = window.Label("Label32"),
-                &Label35 = window.Label("Label35"), &Label33 = window.Label("Label33"),
-                &Label37 = window.Label("Label37"), &Label38 = window.Label("Label38"),
-                &Label41 = window.Label("Label41"), &Label39 = window.Label("Label39"),
-                &Label43 = window.Label("Label43"), &Label46 = window.Label("Label46"),
-                &Label44 = window.Label("Label44"), &Label47 = window.Label("Label47"),
-                &Label45 = window.Label("Label45"), &Label49 = window.Label("Label49"),
-                &Label52 = window.Label("Label52"), &Label50 = window.Label("Label50"),
-                &Label53 = window.Label("Label53"), &Label51 = window.Label("Label51");
-    // Built by member name, as the window builds it.;
     FieldPage page = test::Field(window);
 
     // Puts the text into the group's entry (the fakes are not wired, so this

@@ -16,8 +16,6 @@
 namespace peg {
 namespace {
 
-using test::FakeCaption;
-using test::FakeDialogs;
 using test::FakeEntry;
 using test::WriteLog;
 
@@ -50,14 +48,6 @@ struct SwrFixture : ::testing::Test {
     FakeEntry &Edit9 = window.Edit("Edit9"), &Edit10 = window.Edit("Edit10"), &Edit11 = window.Edit("Edit11"),
               &Edit12 = window.Edit("Edit12"), &Edit13 = window.Edit("Edit13"), &Edit14 = window.Edit("Edit14"),
               &Edit15 = window.Edit("Edit15"), &Edit16 = window.Edit("Edit16"), &Edit17 = window.Edit("Edit17");
-    FakeCaption &Label29 = window.Label("Label29"), &Label56 = window.Label("Label56"),
-                &Label57 = window.Label("Label57"), &Label66 = window.Label("Label66"),
-                &Label67 = window.Label("Label67"), &Label68 = window.Label("Label68"),
-                &Label73 = window.Label("Label73"), &Label96 = window.Label("Label96"),
-                &Label76 = window.Label("Label76"), &Label97 = window.Label("Label97"),
-                &Label79 = window.Label("Label79"), &Label80 = window.Label("Label80"),
-                &Label86 = window.Label("Label86"), &Label87 = window.Label("Label87");
-    test::FakeDialogs& dialogs = window.dialogs;
     SwrPage page = test::Swr(window);
 
     // The change events of the window: every entry runs the recalculation of its group.

@@ -19,8 +19,7 @@ struct VoltageFixture : ::testing::Test {
     test::FakeWindow window;
     test::WriteLog& log = window.log;
     FakeEntry &Edit18 = window.Edit("Edit18"), &Edit19 = window.Edit("Edit19");
-    FakeCaption &Label104 = window.Label("Label104"), &Label106 = window.Label("Label106"),
-                &Label107 = window.Label("Label107"), &Label108 = window.Label("Label108");
+    FakeCaption& Label106 = window.Label("Label106");
     FakeChoice& RadioGroup2 = window.Pick("RadioGroup2");
     VoltagePage page = test::Voltage(window);
 
