@@ -128,19 +128,20 @@ std::string FixedText(Real x, int width, int decimals)
         return text.append(Scientific(Significant18(a), significant, 4, "."));
     }
     const Digits d = a < 10 ? Decimals17(a) : Significant18(a);
-    return PadLeft((x < 0 ? "-" : "") + Fixed(d, decimals, "."), width);
+    std::string text(x < 0 ? "-" : "");
+    return PadLeft(text.append(Fixed(d, decimals, ".")), width);
 }
 
 std::string FormatFixed2(Real x)
 {
-    const std::string sign = x < 0 ? "-" : "";
-    return PadLeft(sign + Fixed(Significant18(std::fabs(x)), 2, DecimalSeparator()), 3);
+    std::string text(x < 0 ? "-" : "");
+    return PadLeft(text.append(Fixed(Significant18(std::fabs(x)), 2, DecimalSeparator())), 3);
 }
 
 std::string FormatScientific2(Real x)
 {
-    const std::string sign = x < 0 ? "-" : "";
-    return PadLeft(sign + Scientific(Significant18(std::fabs(x)), 2, 3, DecimalSeparator()), 8);
+    std::string text(x < 0 ? "-" : "");
+    return PadLeft(text.append(Scientific(Significant18(std::fabs(x)), 2, 3, DecimalSeparator())), 8);
 }
 
 }  // namespace peg
