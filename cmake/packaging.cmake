@@ -8,8 +8,13 @@ configure_file(${PROJECT_SOURCE_DIR}/data/pegulator12.hlp ${PROJECT_BINARY_DIR}/
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pegulator)
 set(CPACK_PACKAGE_VERSION ${PEGULATOR_VERSION})
+# Whoever builds and signs a package names themselves here, e.g.
+# -DPEGULATOR_MAINTAINER="Erika Mustermann <dl1abc@example.net>"; the field
+# needs a name and a mail address.
+set(PEGULATOR_MAINTAINER "Pegulator-Autoren <pegulator@users.noreply.github.com>"
+    CACHE STRING "Maintainer of the Debian package, as Name <address>")
 set(CPACK_PACKAGE_VENDOR "Pegulator-Autoren")
-set(CPACK_PACKAGE_CONTACT "Pegulator-Autoren")
+set(CPACK_PACKAGE_CONTACT "${PEGULATOR_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -29,5 +34,26 @@ F1 opens the help book at the current page.")
 # asks for by name, free faces of the same widths.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+
+# What Debian wants beside the program: its changelog and the manual page,
+# both compressed as dpkg expects (gzip -9, no name or time stamp inside),
+# and the reasons for the lintian findings we keep.
+set(debian ${PROJECT_SOURCE_DIR}/data/debian)
+configure_file(${debian}/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
+foreach(file debian/changelog pegulator.1)
+    set(source ${PROJECT_SOURCE_DIR}/data/${file})
+    if(file STREQUAL "debian/changelog")
+        set(source ${PROJECT_BINARY_DIR}/debian/changelog)
+    endif()
+    get_filename_component(name ${file} NAME)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/debian/${name}.gz
+                       COMMAND gzip -9n -c ${source} > ${PROJECT_BINARY_DIR}/debian/${name}.gz
+                       DEPENDS ${source} VERBATIM)
+    list(APPEND compressed ${PROJECT_BINARY_DIR}/debian/${name}.gz)
+endforeach()
+add_custom_target(debian-files ALL DEPENDS ${compressed})
+include(GNUInstallDirs)
+install(FILES ${PROJECT_BINARY_DIR}/debian/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pegulator)
+install(FILES ${PROJECT_BINARY_DIR}/debian/pegulator.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 include(CPack)

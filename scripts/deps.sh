@@ -11,7 +11,7 @@ packages=(
     fonts-liberation2                 # free faces with the metrics of the window's fonts
     clang-format clang-tidy jq        # the house style and the lint, checked by the test command
     desktop-file-utils appstream      # validators of the desktop entry and the metainfo
-    dpkg-dev file                     # the Debian package: dpkg-shlibdeps, and file for CPack
+    dpkg-dev file lintian             # the Debian package: dpkg-shlibdeps, file for CPack, lintian
     clang libclang-rt-14-dev          # libFuzzer and the sanitizer runtimes of the fuzz targets
     libxcb1-dev xvfb xauth            # the start-up measurement: its X probe and a real X server
 )

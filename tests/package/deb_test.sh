@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack, checks its control fields and files,
-# unpacks it into a temporary root as dpkg would install it, and starts the
-# unpacked program once on the offscreen platform.
+# runs lintian on it, unpacks it into a temporary root as dpkg would install
+# it, and starts the unpacked program once on the offscreen platform.
 #
 # Usage: deb_test.sh CPACK BUILD_DIR WORK_DIR APP_ID
 set -euo pipefail
@@ -36,6 +36,8 @@ for file in \
     ./usr/bin/pegulator \
     ./usr/share/pegulator/pegulator12.hlp \
     ./usr/share/doc/pegulator/copyright \
+    ./usr/share/doc/pegulator/changelog.gz \
+    ./usr/share/man/man1/pegulator.1.gz \
     "./usr/share/applications/$app_id.desktop" \
     "./usr/share/metainfo/$app_id.metainfo.xml" \
     "./usr/share/icons/hicolor/16x16/apps/$app_id.png" \
@@ -46,10 +48,21 @@ for file in \
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
 
+# Every lintian error or warning fails, except those the package overrides
+# (usr/share/lintian/overrides/pegulator, each with its reason).
+if command -v lintian >/dev/null; then
+    findings=$(lintian --fail-on error,warning --display-level '>=warning' "$deb" 2>&1) ||
+        fail "lintian: $findings"
+fi
+
 root=$work/root
 dpkg -x "$deb" "$root"
 missing=$(ldd "$root/usr/bin/pegulator" | grep 'not found' || true)
 [ -z "$missing" ] || fail "unresolved libraries: $missing"
+# Built with the hardening flags: relocations read-only and bound at start-up.
+dynamic=$(readelf -d "$root/usr/bin/pegulator")
+grep -q 'BIND_NOW' <<<"$dynamic" || fail "the program is linked without -z now"
+readelf -lW "$root/usr/bin/pegulator" | grep -q GNU_RELRO || fail "the program is linked without -z relro"
 
 # The program has no option to quit by itself: it has started when it is
 # still running a few seconds later; timeout then ends it and says 124.
