@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the writer's transcript straight into the checker, which compares it
-# with its own. CHECKER may be a command list (an emulator and the binary).
-execute_process(COMMAND ${WRITER} ${ARGS} COMMAND ${CHECKER} --compare ${ARGS}
+# with its own. EMULATOR, when set, runs the checker (a cross build's).
+execute_process(COMMAND ${WRITER} ${ARGS} COMMAND ${EMULATOR} ${CHECKER} --compare ${ARGS}
                 RESULTS_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message("${output}${errors}")
 list(GET status 0 writer)

@@ -10,10 +10,11 @@ endif()
 # "# locale: NAME" runs the tool as a user of that locale would start it,
 # reading the separator from the environment instead of the option.
 file(STRINGS "${SCRIPT}" locale REGEX "^# locale: [A-Za-z_.0-9-]+$")
-set(command "${REPLAY}" --decimal-separator "${separator}")
+# EMULATOR, when set, runs a cross build's tool.
+set(command ${EMULATOR} "${REPLAY}" --decimal-separator "${separator}")
 if(locale)
     string(REGEX REPLACE "^# locale: " "" locale "${locale}")
-    set(command ${CMAKE_COMMAND} -E env LC_ALL=${locale} LANG=${locale} "${REPLAY}")
+    set(command ${CMAKE_COMMAND} -E env LC_ALL=${locale} LANG=${locale} ${EMULATOR} "${REPLAY}")
 endif()
 
 execute_process(COMMAND ${command}
