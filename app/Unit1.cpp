@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include "Unit2.h"
 #include "core/fault.h"
 #include "key_filter.h"
+#include "page_text.h"
 #include "qt_controls.h"
 #include "sheets/cable_sheet.h"
 #include "sheets/db_ratio_sheet.h"
@@ -53,6 +56,12 @@ TForm1::TForm1(Platform platform, QWidget* parent)
     keyFilter_ = new DecimalKeyFilterObject(this);
 
     BuildMenu();
+    // Not a menu command: the window's menu keeps its two.
+    copyPage1_ = new QAction(QStringLiteral("&Seite kopieren"), this);
+    copyPage1_->setObjectName(QStringLiteral("CopyPage1"));
+    copyPage1_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    addAction(copyPage1_);
+    connect(copyPage1_, &QAction::triggered, this, &TForm1::CopyPage1Click);
     // The pages in tab order.
     AddPage<VoltageSheet>("U --> dBµV, W, dBm ", 5);
     AddPage<TwoPortSheet>("U, P --> dB, dBµV, dBm", 6);
@@ -97,6 +106,10 @@ void TForm1::Add(Sheet* sheet, const char* caption, int helpContext)
 {
     sheet->setProperty("helpContext", helpContext);
     pageControl_->addPage(sheet, QString::fromUtf8(caption));
+    // A right click on the page, or on one of its results, offers the copy
+    // of the whole page.
+    sheet->addAction(copyPage1_);
+    sheet->setContextMenuPolicy(Qt::ActionsContextMenu);
     // Plain labels take the width of their text in the face actually used.
     for (QLabel* label : sheet->findChildren<QLabel*>())
         if (LabelCaption::SizesToText(label))
@@ -134,6 +147,13 @@ void TForm1::Info1Click()
 }
 
 void TForm1::Help1Click() { platform_.help.ShowContents(QString::fromLatin1(kHelpFile)); }
+
+void TForm1::CopyPage1Click()
+{
+    const int index = pageControl_->currentIndex();
+    if (const QWidget* page = pageControl_->page(index))
+        QApplication::clipboard()->setText(PageTextOf(page, pageControl_->caption(index)));
+}
 
 int TForm1::HelpContextOf(const QWidget* widget)
 {

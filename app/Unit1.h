@@ -56,6 +56,9 @@ public:
     TAboutBox* AboutBox() const { return aboutBox_; }  // null until FinishPages
     QAction* Info1() const { return info1_; }
     QAction* Help1() const { return help1_; }
+    // "Seite kopieren": the current page's inputs and results as text on the
+    // clipboard; Ctrl+Shift+C, and the context menu of every page and result.
+    QAction* CopyPage1() const { return copyPage1_; }
 
     // The first page is built with the window; the others and the About box
     // only once it is on the screen, since a user sees one page at a time.
@@ -89,6 +92,7 @@ private:
     void BuildMenu();
     void Info1Click();
     void Help1Click();
+    void CopyPage1Click();
 
     // Every change event enters the calculators here: a CalcFault ends the
     // recalculation and is shown in the fault box.
@@ -100,6 +104,7 @@ private:
     TAboutBox* aboutBox_ = nullptr;
     QAction* info1_ = nullptr;
     QAction* help1_ = nullptr;
+    QAction* copyPage1_ = nullptr;
     DecimalKeyFilterObject* keyFilter_ = nullptr;
     std::vector<std::function<void()>> pendingPages_;
     bool centred_ = false;

@@ -47,8 +47,8 @@ private:
 
 // Plain labels size themselves to their text (a unit label may read
 // "> 1 Megawatt") and rename the controls they are the unit of; results and
-// centred labels keep their box, a result showing a text too wide for it in
-// a wider box above it (ResultLabel).
+// centred labels keep their box, a result fitting a text too wide for it
+// into its row (ResultLabel).
 class LabelCaption : public Caption {
 public:
     explicit LabelCaption(QLabel* label) : label_(label) {}

@@ -111,7 +111,7 @@ private:
         QList<QWidget*> children;
         for (QObject* o : widget()->children()) {
             auto* w = qobject_cast<QWidget*>(o);
-            if (w && !w->isWindow() && !w->isHidden() && !w->property("wideResult").toBool())
+            if (w && !w->isWindow() && !w->isHidden())
                 children.append(w);
         }
         std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {

@@ -4,172 +4,103 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QStackedWidget>
 #include <algorithm>
-#include <functional>
 #include <optional>
 
-#include "radio_group.h"
+#include "core/copy_text.h"
+#include "core/separator.h"
 
 namespace peg {
 
 namespace {
 
-// White kept between the text and each edge of a box; a text that would
-// come closer than this is treated as too wide for its box.
+// White kept between the text and each end of its box.
 constexpr int kSpace = 1;
-// The frame that sets the wider box off from the boxes it covers.
-constexpr int kFrame = 1;
+// Free pixels kept between a grown box and the control, result or frame
+// beside it, so that the box does not touch it.
+constexpr int kGap = 4;
+// The width of a group box's frame line.
+constexpr int kFrame = 2;
 
-// Copying with nothing selected copies the whole result.
-void Copy(const QLabel* label, const QString& whole)
+int Advance(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
+
+// Whether two boxes share a row: some of their heights overlap.
+bool SameRow(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
+
+// The stretch [left, right] of its row, in its parent, that no control and
+// no frame takes from a result: the free space beside its box, up to a few
+// pixels short of them. The results of the row share it among themselves.
+std::pair<int, int> Room(const ResultLabel* result)
 {
-    QApplication::clipboard()->setText(label->hasSelectedText() ? label->selectedText() : whole);
-}
-
-void CopyKey(QLabel* label, const QString& whole, QKeyEvent* event, const std::function<void()>& otherwise)
-{
-    if (event->matches(QKeySequence::Copy) && !label->hasSelectedText())
-        Copy(label, whole);
-    else
-        otherwise();
-}
-
-// The context menu of both boxes, in the program's language.
-void ShowMenu(QLabel* label, const QString& whole, const QPoint& globalPos)
-{
-    QMenu menu(label);
-    QAction* copy = menu.addAction(QStringLiteral("&Kopieren"), label, [label, whole] { Copy(label, whole); });
-    copy->setShortcut(QKeySequence::Copy);
-    QAction* all = menu.addAction(QStringLiteral("&Alles markieren"), label,
-                                  [label] { label->setSelection(0, int(label->text().size())); });
-    all->setShortcut(QKeySequence::SelectAll);
-    copy->setEnabled(!whole.isEmpty());
-    all->setEnabled(!whole.isEmpty());
-    menu.exec(globalPos);
-}
-
-// The wider box: drawn on the page above everything else, centred on its
-// result label and as wide as the text needs, within the page.
-class WideResult : public QLabel {
-public:
-    WideResult(ResultLabel* owner, QWidget* page) : QLabel(page), owner_(owner)
-    {
-        setObjectName(owner->objectName() + QStringLiteral("Wide"));
-        setProperty("wideResult", true);
-        setAlignment(Qt::AlignCenter);
-        setTextInteractionFlags(Qt::TextSelectableByMouse);
-        setAccessibleName(owner->accessibleName());
+    const QWidget* parent = result->parentWidget();
+    const QRect home = result->homeBox();
+    const int edge = (qobject_cast<const QGroupBox*>(parent) ? kFrame : 0) + kGap;
+    int left = edge;
+    int right = parent->width() - 1 - edge;
+    for (const QObject* o : parent->children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisibleTo(parent) || qobject_cast<const ResultLabel*>(w))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w); label && label->text().isEmpty())
+            continue;  // draws nothing
+        const QRect g = w->geometry();
+        if (g.isEmpty() || !SameRow(g, home))
+            continue;
+        if (g.left() > home.right())
+            right = std::min(right, g.left() - 1 - kGap);
+        else if (g.right() < home.left())
+            left = std::max(left, g.right() + 1 + kGap);
     }
+    return {left, right};
+}
 
-    ResultLabel* owner() const { return owner_; }
-    // Where the box would stand if nothing were in the way: centred on its
-    // result label, within the page.
-    QRect wanted;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        CopyKey(this, owner_->text(), event, [this, event] { QLabel::keyPressEvent(event); });
-    }
-    void contextMenuEvent(QContextMenuEvent* event) override { ShowMenu(this, owner_->text(), event->globalPos()); }
-
-private:
-    ResultLabel* owner_;
+// One result of a row while the row is fitted: the room that controls and
+// frames leave it, and how wide it is drawn, at which size.
+struct Slot {
+    ResultLabel* result;
+    QRect home;
+    int left;  // the room, always at least the home box
+    int right;
+    ResultLabel::Fit fit = ResultLabel::Fit::Box;
+    int pixels = 0;
+    int width = 0;
 };
 
-QRect OnPage(const QWidget* w, const QWidget* page) { return {w->mapTo(page, QPoint(0, 0)), w->size()}; }
+// The free pixels kept between two neighbouring results: kGap, or what their
+// own boxes keep where that is less.
+int Separation(const Slot& a, const Slot& b) { return std::min(kGap, b.home.left() - a.home.right() - 1); }
 
-// Whether a box at `place` stays on the page and clear of every rectangle in
-// `avoid`.
-bool Clear(const QRect& place, const QRect& page, const QList<QRect>& avoid)
+// Places the row's boxes at their widths: each within its room and over its
+// own box, apart from its neighbours, as near to centred on its own box as
+// they let it. Empty when the widths do not fit.
+std::optional<QList<int>> Place(const QList<Slot>& row)
 {
-    return page.contains(place) &&
-           std::none_of(avoid.begin(), avoid.end(), [&](const QRect& r) { return r.intersects(place); });
-}
-
-// The first place, going up and down from `wanted` a pixel at a time, where
-// a box stays on the page and clear of every rectangle in `avoid`.
-std::optional<QRect> FreePlace(const QRect& wanted, const QRect& page, const QList<QRect>& avoid)
-{
-    for (int d = 0; d <= page.height(); ++d) {
-        for (const int dy : {d, -d}) {
-            if (const QRect place = wanted.translated(0, dy); Clear(place, page, avoid))
-                return place;
-        }
+    const qsizetype n = row.size();
+    QList<int> lowest(n), highest(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const Slot& s = row[i];
+        lowest[i] = std::max(s.left, s.home.right() + 1 - s.width);
+        highest[i] = std::min(s.right + 1 - s.width, s.home.left());
+        if (i > 0)
+            lowest[i] = std::max(lowest[i], lowest[i - 1] + row[i - 1].width + Separation(row[i - 1], s));
+        if (lowest[i] > highest[i])
+            return std::nullopt;
     }
-    return std::nullopt;
-}
-
-// Places the wider boxes of a page so that none covers another result, nor
-// another wider box, nor, where the page leaves room for it, an input: each
-// moves up or down from its result's row only as far as it must.
-void Arrange(QWidget* page)
-{
-    QList<WideResult*> boxes;
-    for (QObject* o : page->children())
-        if (auto* box = dynamic_cast<WideResult*>(o); box && !box->isHidden())
-            boxes.append(box);
-    std::sort(boxes.begin(), boxes.end(), [page](const WideResult* a, const WideResult* b) {
-        const QRect ra = OnPage(a->owner(), page), rb = OnPage(b->owner(), page);
-        return std::pair(ra.y(), ra.x()) < std::pair(rb.y(), rb.x());
-    });
-    QList<QRect> results, inputs, captions;
-    for (ResultLabel* result : page->findChildren<ResultLabel*>())
-        if (result->isVisibleTo(page) && result->shownBy() == result)
-            results.append(OnPage(result, page));
-    for (QWidget* w : page->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(page))
-            continue;
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<RadioGroup*>(w))
-            inputs.append(OnPage(w, page));
-        else if (auto* label = qobject_cast<QLabel*>(w); label && !qobject_cast<ResultLabel*>(label) &&
-                                                         !dynamic_cast<WideResult*>(label) && !label->text().isEmpty())
-            captions.append(OnPage(w, page));
+    for (qsizetype i = n - 2; i >= 0; --i)
+        highest[i] = std::min(highest[i], highest[i + 1] - Separation(row[i], row[i + 1]) - row[i].width);
+    QList<int> x(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const int from =
+            i > 0 ? std::max(lowest[i], x[i - 1] + row[i - 1].width + Separation(row[i - 1], row[i])) : lowest[i];
+        x[i] = std::clamp(row[i].home.center().x() - row[i].width / 2, from, highest[i]);
     }
-    QList<QRect> placed;
-    for (WideResult* box : boxes) {
-        // Best in the result's own row and clear of the captions too, above
-        // all of the unit beside it: centred, or grown only to the left or
-        // only to the right of the result's box.
-        std::optional<QRect> place;
-        const QRect owner = OnPage(box->owner(), page);
-        const QRect& centred = box->wanted;
-        for (const QRect& row : {centred, centred.translated(owner.right() - centred.right(), 0),
-                                 centred.translated(owner.left() - centred.left(), 0)}) {
-            if (Clear(row, page->rect(), results + placed + inputs + captions)) {
-                place = row;
-                break;
-            }
-        }
-        if (!place)
-            place = FreePlace(box->wanted, page->rect(), results + placed + inputs);
-        if (!place)
-            place = FreePlace(box->wanted, page->rect(), results + placed);
-        const QRect chosen = place.value_or(box->wanted);
-        box->setGeometry(chosen);
-        box->raise();
-        placed.append(chosen);
-    }
-}
-
-// Breaks `text` into lines no wider than `width`, character by character: a
-// number has no blanks to break at.
-QStringList Lines(const QString& text, const QFontMetrics& metrics, int width)
-{
-    QStringList lines{QString()};
-    for (const QChar c : text) {
-        if (!lines.last().isEmpty() && metrics.horizontalAdvance(lines.last() + c) > width)
-            lines.append(QString());
-        lines.last().append(c);
-    }
-    return lines;
+    return x;
 }
 
 }  // namespace
@@ -179,8 +110,6 @@ ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent)
     setAlignment(Qt::AlignCenter);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
-
-ResultLabel::~ResultLabel() { delete wide_; }
 
 void ResultLabel::showText(const QString& text)
 {
@@ -193,118 +122,251 @@ void ResultLabel::showText(const QString& text)
     }
 }
 
-QLabel* ResultLabel::shownBy() const
+QRect ResultLabel::homeBox() const { return home_.isValid() ? home_ : geometry(); }
+
+QFont ResultLabel::shownFont() const
 {
-    return wide_ && !wide_->isHidden() ? wide_.data() : const_cast<ResultLabel*>(this);
+    if (!drawsItself())
+        return font();
+    QFont face = font();
+    face.setPixelSize(pixels_);
+    return face;
 }
 
-bool ResultLabel::fits(const QString& text) const
+QString ResultLabel::shownText() const { return drawsItself() ? shown_ : text(); }
+
+QString ResultLabel::copyText() const
 {
-    const_cast<ResultLabel*>(this)->ensurePolished();
-    return fontMetrics().horizontalAdvance(text) + 2 * kSpace <= contentsRect().width();
+    const QString whole = text();
+    const QString part = hasSelectedText() ? selectedText() : whole;
+    return QString::fromStdString(CopyText(whole.toStdString(), part.toStdString(), DecimalSeparator()));
 }
 
+// Fits every result of the row at once. Each text starts whole in its own
+// face; while the row cannot hold them all, the widest text that does not
+// fit its own box gives way by one step: a pixel smaller, down to
+// kSmallestPixels, then a pixel narrower with its middle elided. So no two
+// results meet, and none depends on the order in which the calculator
+// writes them.
+void ResultLabel::fit()
+{
+    if (!home_.isValid())
+        home_ = geometry();
+    QList<Slot> row;
+    if (!parentWidget()) {
+        row.append({this, home_, home_.left(), home_.right()});
+    } else {
+        for (QObject* o : parentWidget()->children())
+            if (auto* result = qobject_cast<ResultLabel*>(o); result && SameRow(result->homeBox(), home_))
+                row.append({result, result->homeBox(), 0, 0});
+        std::sort(row.begin(), row.end(), [](const Slot& a, const Slot& b) { return a.home.left() < b.home.left(); });
+    }
+    bool grown = false;
+    for (Slot& s : row) {
+        s.width = Advance(s.result->font(), s.result->text()) + 2 * kSpace;
+        s.fit = s.width > s.home.width() && !s.result->text().isEmpty() ? Fit::Grown : Fit::Box;
+        s.width = std::max(s.width, s.home.width());
+        // The face's own pixel size, also where it was given in points.
+        s.pixels = QFontInfo(s.result->font()).pixelSize();
+        grown = grown || s.fit == Fit::Grown;
+        // Room beside its box only matters to a row where a text needs it.
+        s.left = s.home.left();
+        s.right = s.home.right();
+    }
+    if (grown && parentWidget()) {
+        for (Slot& s : row) {
+            const auto [left, right] = Room(s.result);
+            s.left = std::min(left, s.home.left());
+            s.right = std::max(right, s.home.right());
+        }
+    }
+    std::optional<QList<int>> x;
+    while (!(x = Place(row))) {
+        Slot* widest = nullptr;
+        for (Slot& s : row)
+            if (s.width > s.home.width() && (!widest || s.width > widest->width))
+                widest = &s;
+        if (!widest)
+            break;  // the page's own boxes overlap: leave them as they are
+        if (widest->fit != Fit::Elided && widest->pixels > kSmallestPixels) {
+            QFont smaller = widest->result->font();
+            smaller.setPixelSize(--widest->pixels);
+            widest->fit = Fit::Smaller;
+            widest->width = std::max(Advance(smaller, widest->result->text()) + 2 * kSpace, widest->home.width());
+        } else {
+            widest->fit = Fit::Elided;
+            --widest->width;
+        }
+    }
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        const Slot& s = row[i];
+        ResultLabel* r = s.result;
+        const QRect box = x ? QRect((*x)[i], s.home.y(), s.width, s.home.height()) : s.home;
+        QString shown = r->text();
+        if (s.fit == Fit::Elided) {
+            QFont smaller = r->font();
+            smaller.setPixelSize(s.pixels);
+            shown = QFontMetrics(smaller).elidedText(shown, Qt::ElideMiddle, s.width - 2 * kSpace);
+        }
+        r->apply(x ? s.fit : Fit::Box, box, s.fit == Fit::Smaller || s.fit == Fit::Elided ? s.pixels : 0, shown);
+    }
+}
+
+void ResultLabel::apply(Fit fit, const QRect& box, int pixels, const QString& shown)
+{
+    if (!home_.isValid())
+        home_ = geometry();
+    fit_ = fit;
+    pixels_ = pixels;
+    shown_ = shown;
+    setToolTip(drawsItself() ? text() : QString());
+    placeAt(box);
+    update();
+}
+
+void ResultLabel::placeAt(const QRect& box)
+{
+    placed_ = box;
+    if (geometry() != box)
+        setGeometry(box);
+}
+
+// A move or resize that the label did not make itself (the page's form
+// setting it up) gives it a new home.
 void ResultLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    fit();
+    if (geometry() != placed_) {
+        home_ = geometry();
+        fit();
+    }
 }
 
 void ResultLabel::moveEvent(QMoveEvent* event)
 {
     QLabel::moveEvent(event);
-    fit();
+    if (geometry() != placed_) {
+        home_ = geometry();
+        fit();
+    }
 }
 
 void ResultLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::PaletteChange:
-    case QEvent::ParentChange:
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::ParentChange)
         fit();
-        break;
-    default:
-        break;
-    }
+}
+
+void ResultLabel::copyToClipboard() const
+{
+    if (!text().isEmpty())
+        QApplication::clipboard()->setText(copyText());
+}
+
+// What the mouse selected goes to the X11 primary selection too, which a
+// middle click pastes: there as well in the entry form.
+void ResultLabel::offerSelection() const
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    if (hasSelectedText() && clipboard->supportsSelection())
+        clipboard->setText(copyText(), QClipboard::Selection);
+}
+
+void ResultLabel::selectAll()
+{
+    setSelection(0, int(text().size()));
+    update();
 }
 
 void ResultLabel::keyPressEvent(QKeyEvent* event)
 {
-    CopyKey(this, text(), event, [this, event] { QLabel::keyPressEvent(event); });
+    if (event->matches(QKeySequence::Copy))
+        copyToClipboard();
+    else if (event->matches(QKeySequence::SelectAll))
+        selectAll();
+    else
+        QLabel::keyPressEvent(event);
 }
 
-void ResultLabel::contextMenuEvent(QContextMenuEvent* event) { ShowMenu(this, text(), event->globalPos()); }
+// Copy and select all, in the program's language, then what the page
+// offers for itself (copying the whole page).
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("&Kopieren"), this, [this] { copyToClipboard(); });
+    copy->setShortcut(QKeySequence::Copy);
+    QAction* all = menu.addAction(QStringLiteral("&Alles markieren"), this, [this] { selectAll(); });
+    all->setShortcut(QKeySequence::SelectAll);
+    copy->setEnabled(!text().isEmpty());
+    all->setEnabled(!text().isEmpty());
+    const QWidget* page = this;
+    while (page->parentWidget() && !qobject_cast<QStackedWidget*>(page->parentWidget()))
+        page = page->parentWidget();
+    if (page != this && !page->actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(page->actions());
+    }
+    menu.exec(event->globalPos());
+}
+
+// A text drawn at another size or elided is selected only as a whole: a
+// click takes the focus and clears the selection, a double-click selects.
+void ResultLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (!drawsItself()) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        setSelection(0, 0);
+        update();
+    }
+}
+
+void ResultLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!drawsItself())
+        QLabel::mouseMoveEvent(event);
+}
+
+void ResultLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!drawsItself())
+        QLabel::mouseReleaseEvent(event);
+    offerSelection();
+}
+
+// A number is one word: a double-click selects all of it, not the digits
+// on one side of its point.
+void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mouseDoubleClickEvent(event);
+        return;
+    }
+    selectAll();
+    offerSelection();
+}
 
 void ResultLabel::paintEvent(QPaintEvent* event)
 {
-    if (shownBy() == this) {
+    if (!drawsItself()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter p(this);
-    p.setPen(palette().color(foregroundRole()));
-    p.drawText(contentsRect(), Qt::AlignCenter, QString(QChar(0x2026)));
-}
-
-// The page the label stands on: the widget just below the page control's
-// stack, or the window when the label stands on no page.
-QWidget* ResultLabel::page() const
-{
-    QWidget* w = const_cast<ResultLabel*>(this);
-    while (!w->isWindow() && w->parentWidget() && !qobject_cast<QStackedWidget*>(w->parentWidget()))
-        w = w->parentWidget();
-    return w;
-}
-
-void ResultLabel::fit()
-{
-    const QString shown = text();
-    QWidget* host = page();
-    if (shown.isEmpty() || fits(shown) || host == this) {
-        setToolTip(QString());
-        if (wide_ && !wide_->isHidden()) {
-            wide_->hide();
-            Arrange(host);
-            update();
-        }
-        return;
+    p.setFont(shownFont());
+    const QRect area = contentsRect();
+    QColor ink = palette().color(foregroundRole());
+    if (hasSelectedText()) {
+        const QRect marked = p.boundingRect(area, Qt::AlignCenter, shown_);
+        p.fillRect(marked, palette().color(QPalette::Highlight));
+        ink = palette().color(QPalette::HighlightedText);
     }
-    if (!wide_)
-        wide_ = new WideResult(this, host);
-    auto* wide = static_cast<WideResult*>(wide_.data());
-
-    // Same face, size and colour as the box it stands for.
-    wide_->setFont(font());
-    const QColor ink = palette().color(foregroundRole());
-    wide_->setStyleSheet(QStringLiteral("background-color: white; border: %1px solid rgb(96, 96, 96); color: %2;")
-                             .arg(kFrame)
-                             .arg(ink.name()));
-    wide_->setAccessibleName(accessibleName());
-
-    // One line as wide as the text, centred on this box; a text wider than
-    // the page goes onto as many lines as it needs.
-    const QFontMetrics metrics(font());
-    const int room = host->width() - 2 * (kSpace + kFrame);
-    const QStringList lines = Lines(shown, metrics, room);
-    int textWidth = 0;
-    for (const QString& line : lines)
-        textWidth = qMax(textWidth, metrics.horizontalAdvance(line));
-    const int w = qMin(host->width(), textWidth + 2 * (kSpace + kFrame));
-    const int h = qMax(height(), int(lines.size()) * metrics.lineSpacing()) + 2 * kFrame;
-    const QRect box(mapTo(host, QPoint(0, 0)), size());
-    const int x = qBound(0, box.x() + (box.width() - w) / 2, qMax(0, host->width() - w));
-    const int y = qBound(0, box.y() + (box.height() - h) / 2, qMax(0, host->height() - h));
-
-    wide->setText(lines.join(QLatin1Char('\n')));
-    wide->setToolTip(shown);
-    setToolTip(shown);
-    wide->wanted = QRect(x, y, w, h);
-    wide->show();
-    Arrange(host);
-    update();
+    p.setPen(ink);
+    p.drawText(area, Qt::AlignCenter, shown_);
 }
 
 }  // namespace peg

@@ -1,22 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A result label: a fixed white box whose text is centred in it. The box
-// keeps its place and size from the page tables; a text too wide for it (a
-// power of 10^35 W, a resistance typed with thirty digits) is never cut:
-// it is shown whole, in the same face and size, in a wider box drawn above
-// its neighbours for as long as the text needs it: in the result's own row,
-// centred on it or grown to one side only so as to leave the unit and the
-// other captions in view, or, where the row has no such room, centred on it.
-// The whole text is then also the box's tooltip; the box itself shows an
-// ellipsis, never a part of the number, in case the wider box had to move
-// off it to keep clear of other results.
+// A result label: a white box whose text is centred in it, in the place,
+// size, face and colour the page tables give it.
 //
-// The text can be selected with the mouse and copied with Ctrl+C or the
-// context menu; the label takes the focus only when clicked, so Tab passes
-// over it as before.
+// A text too wide for that box stays in the box's own row and never covers
+// a caption, a unit or another control. One rule, in this order, for every
+// result of every page:
+//
+//   1. the box grows, in its own row only, into the free space beside it,
+//      up to a few pixels short of the next control or its group's frame,
+//      and up to halfway to the next result, or further where that result
+//      leaves its half free;
+//   2. where that is not room enough, the text steps down a pixel at a time,
+//      no smaller than kSmallestPixels;
+//   3. where even that is not enough, the middle of the text gives way to an
+//      ellipsis, the mark that something is left out.
+//
+// From step 2 on the whole text is the box's tooltip; the copy is always the
+// whole text.
+//
+// The text is selectable: a double-click selects the whole number, Ctrl+C
+// and the context menu copy it (or the part selected) in the form an entry
+// reads back: the locale's decimal separator in place of the point. The
+// label takes the focus only when clicked, so Tab passes over it as before.
 #pragma once
 
 #include <QLabel>
-#include <QPointer>
 
 namespace peg {
 
@@ -24,20 +32,27 @@ class ResultLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit ResultLabel(QWidget* parent = nullptr);
-    ~ResultLabel() override;
+    // The smallest pixel size a long text steps down to: still read without
+    // effort at the desktop's own scale.
+    static constexpr int kSmallestPixels = 9;
 
-    // Writes the result and fits it: in the box when it fits, otherwise in
-    // the wider box above it.
+    // How the text is drawn now, one of the steps above.
+    enum class Fit { Box, Grown, Smaller, Elided };
+
+    explicit ResultLabel(QWidget* parent = nullptr);
+
+    // Writes the result and fits it into its row.
     void showText(const QString& text);
 
-    // The label that shows the text to the user now: this one, or the wider
-    // box while the text needs it.
-    QLabel* shownBy() const;
-
-    // Whether `text` fits in this box as it stands, with a pixel of white
-    // left on either side.
-    bool fits(const QString& text) const;
+    Fit fitting() const { return fit_; }
+    // The box the page table gives the result, in its parent.
+    QRect homeBox() const;
+    // The face the text is drawn in and the text as drawn (whole, or elided).
+    QFont shownFont() const;
+    QString shownText() const;
+    // What a copy puts on the clipboard: the selection, or the whole text
+    // when nothing is selected, in the entry form.
+    QString copyText() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,13 +60,28 @@ protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void fit();
-    QWidget* page() const;
+    void apply(Fit fit, const QRect& box, int pixels, const QString& shown);
+    void placeAt(const QRect& box);
+    void selectAll();
+    // Whether the label draws the text itself, at another size or elided;
+    // a selection then takes the whole text.
+    bool drawsItself() const { return fit_ == Fit::Smaller || fit_ == Fit::Elided; }
+    void copyToClipboard() const;
+    void offerSelection() const;
 
-    QPointer<QLabel> wide_;
+    QRect home_;
+    QRect placed_;
+    Fit fit_ = Fit::Box;
+    int pixels_ = 0;  // the size drawn in from step 2 on
+    QString shown_;   // the text as drawn
 };
 
 }  // namespace peg
