@@ -184,12 +184,12 @@ private:
 
     bool Give(const Input& input, const std::string& how, const std::string& value)
     {
-        for (const auto& [other, text] : request_.given)
-            if (other->control == input.control)
-                return Fail("zweimal dieselbe Eingabe: " + InputName(*other) + " und " + how);
+        for (std::size_t k = 0; k < request_.given.size(); ++k)
+            if (request_.given[k].first->control == input.control)
+                return Fail("zweimal dasselbe Feld: " + how_[k] + " und " + how);
         if (input.kind == Input::Kind::List &&
             std::find(input.items.begin(), input.items.end(), value) == input.items.end())
-            return Fail("kein " + input.help + " " + Quoted(value) + "; die Liste hat " + ItemList(input.items));
+            return Fail(input.help + " " + Quoted(value) + " gibt es nicht; die Liste hat " + ItemList(input.items));
         if (input.kind == Input::Kind::Entry) {
             const std::optional<std::size_t> length = Utf16Length(value);
             if (!length)
@@ -198,10 +198,12 @@ private:
                 return Fail(how + ": mehr als " + std::to_string(kEntryLimit) + " Zeichen passen in kein Eingabefeld");
         }
         request_.given.emplace_back(&input, value);
+        how_.push_back(how);
         return true;
     }
 
     Request request_;
+    std::vector<std::string> how_;  // the word that gave each of request_.given
     UsageError error_;
     bool endOfOptions_ = false;
     std::size_t nextPositional_ = 0;
