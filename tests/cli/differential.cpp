@@ -61,6 +61,7 @@ struct PageSpec {
 std::vector<std::string> Cables()
 {
     std::vector<std::string> names;
+    names.reserve(CableTable::kCables.size());
     for (const CableType& cable : CableTable::kCables)
         names.emplace_back(cable.name);
     return names;
@@ -275,7 +276,7 @@ std::vector<std::string> Words(const Case& c)
         if (g.control.rfind("Edit", 0) == 0)
             words.push_back(g.value);
     }
-    words.push_back("--");
+    words.emplace_back("--");
     words.insert(words.end(), inPlace.begin(), inPlace.end());
     return words;
 }
@@ -355,7 +356,7 @@ public:
         // pegulator-calc, each case by itself, then all as lines of --stdin.
         std::vector<std::string> globals = {calc_, "--json"};
         if (comma)
-            globals.push_back("--komma");
+            globals.emplace_back("--komma");
         std::string lines;
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const std::vector<std::string> words = Words(cases[i]);
@@ -368,7 +369,7 @@ public:
                 line += (line.empty() ? "" : " ") + Quote(word);
             lines += line + "\n";
         }
-        globals.push_back("--stdin");
+        globals.emplace_back("--stdin");
         const Ran bulk = Run(globals, lines);
         std::size_t at = 0;
         for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -429,7 +430,8 @@ private:
                 Window& window = windows[owner];
                 if (caption == "Wertebereich überschritten") {
                     window.warnings.push_back(text);
-                    window.err += caption + ": " + text + "\n";
+                    window.err += caption;
+                    window.err += ": " + text + "\n";
                 } else {
                     window.faults.push_back(text);
                     window.err += text + "\n";
@@ -443,6 +445,12 @@ private:
             std::size_t used = 0;
             state[line.substr(0, blank)] = value.front() == '"' ? JsonReader::String(value, used) : value;
         }
+    }
+
+    static std::string Mismatch(const std::string& call, const std::string& label, const std::string& shown,
+                                const std::string& seen)
+    {
+        return call + ": " + label + " is \"" + shown + "\", the window shows \"" + seen + "\"";
     }
 
     void Check(bool ok, const std::string& what)
@@ -484,9 +492,8 @@ private:
                 printed.insert(label);
                 const auto window = state.find(label);
                 ++values_;
-                Check(window != state.end() && window->second == shown,
-                      call + ": " + label + " is \"" + shown + "\", the window shows \"" +
-                          (window == state.end() ? "(no such control)" : window->second) + "\"");
+                const std::string& seen = window == state.end() ? "(no such control)" : window->second;
+                Check(window != state.end() && seen == shown, Mismatch(call, label, shown, seen));
             }
         }
         Check(printed == expected, call + ": printed another set of results than the groups given");

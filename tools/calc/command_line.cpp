@@ -284,6 +284,7 @@ std::string Paragraph(std::string_view text)
 std::vector<std::string> QuotedItems(const std::vector<std::string>& items)
 {
     std::vector<std::string> quoted;
+    quoted.reserve(items.size());
     for (const std::string& item : items)
         quoted.push_back(Quoted(item) + (&item != &items.back() ? "," : ""));
     return quoted;

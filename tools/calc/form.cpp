@@ -119,9 +119,9 @@ void Form::Wire(std::initializer_list<std::string_view> inputs, std::function<vo
     };
     for (const std::string_view input : inputs) {
         if (const auto entry = entries_.find(input); entry != entries_.end())
-            entry->second->onChange.push_back(event);
+            entry->second->onChange.emplace_back(event);
         else
-            Find(choices_, input).onChange.push_back(event);
+            Find(choices_, input).onChange.emplace_back(event);
     }
 }
 

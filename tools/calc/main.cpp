@@ -106,7 +106,7 @@ int Main(const std::vector<std::string>& words)
               stderr);
         return kUsage;
     }
-    const Request& request = std::get<Request>(parsed);
+    const auto& request = std::get<Request>(parsed);
     if (request.help) {
         Write(request.page ? PageHelp(*request.page) : OverviewHelp(), stdout);
         return kCalculated;

@@ -48,6 +48,7 @@ Result Written(std::string control, std::string caption, std::string unitControl
 std::vector<std::string> CableNames()
 {
     std::vector<std::string> names;
+    names.reserve(CableTable::kCables.size());
     for (const CableType& cable : CableTable::kCables)
         names.emplace_back(cable.name);
     return names;
