@@ -49,7 +49,7 @@ struct Group {
     std::vector<std::string> inputs;
     std::vector<std::string> labels;  // the results and the unit labels written with them
 };
-struct PageSpec {
+struct WindowPage {
     std::string command;
     std::vector<std::string> order;  // keyboard order
     std::vector<Items> lists;        // in place, before the fields in place
@@ -69,9 +69,9 @@ std::vector<std::string> Cables()
 
 std::vector<std::string> Frequencies() { return {CableTable::kFrequencies.begin(), CableTable::kFrequencies.end()}; }
 
-const std::vector<PageSpec>& Pages()
+const std::vector<WindowPage>& Pages()
 {
-    static const std::vector<PageSpec> pages = {
+    static const std::vector<WindowPage> pages = {
         {"spannung",
          {"Edit18", "RadioGroup2", "Edit19"},
          {},
@@ -215,12 +215,12 @@ struct Given {
     int index = -1;     // a list's item or a radio group's button
 };
 struct Case {
-    const PageSpec* page;
+    const WindowPage* page;
     std::vector<Given> given;
     std::vector<const Group*> groups;  // the groups whose results are printed
 };
 
-Case MakeCase(const PageSpec& page, Corpus& corpus, char separator)
+Case MakeCase(const WindowPage& page, Corpus& corpus, char separator)
 {
     Case c{&page, {}, {}};
     std::set<std::string> chosen;
@@ -322,7 +322,7 @@ public:
         const char separator = corpus.Chance(50) ? ',' : '.';
         const bool comma = separator == ',';
         std::vector<Case> cases;
-        for (const PageSpec& page : Pages())
+        for (const WindowPage& page : Pages())
             cases.push_back(MakeCase(page, corpus, separator));
 
         // The window: each case's actions in its page's keyboard order, then
