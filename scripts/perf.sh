@@ -27,7 +27,9 @@ run_bench() {
 }
 { run_bench $build/bench/pegulator-bench; run_bench $build/bench/pegulator-keystroke-bench; } >"$out/bench.csv"
 # pegulator-calc and pegulator-replay from start to answer, with the header
-# row for the counter of the started process's CPU time.
+# row for the counter of the started process's CPU time, and the load the
+# machine had, which the start of every process feels.
+cut -d' ' -f1-3 /proc/loadavg >"$out/load.txt"
 QT_QPA_PLATFORM=offscreen $build/bench/pegulator-start-answer-bench --benchmark_repetitions=9 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
     grep -E '^name|_median"' | sed 's/_median"/"/' >"$out/start.csv"
@@ -102,7 +104,8 @@ md += ["", "## Start and answer", "",
        "`bench/start_answer.cpp`, median of 9 repetitions: from starting the process to its end, with the same input "
        "given to `pegulator-calc` as arguments (`dbm 47`; `eirp \"RG 213\" 144 --watt 100 --laenge 20 --gewinn 10`) "
        "and to `pegulator-replay` as a script of pastes and picks (/0 and /1), and `/bin/true` for the least a "
-       "process costs here. Wall-clock time, and the CPU time (user and system) of the started process.", "",
+       "process costs here. Wall-clock time, and the CPU time (user and system) of the started process. "
+       f"Load average before the run: {open(f'{out}/load.txt').read().strip()}.", "",
        "| benchmark | wall clock | CPU of the process |", "|---|---|---|"]
 for r in start:
     md.append(f"| {r['name'].replace('/real_time', '')} | {figure(float(r['real_time']))} {r['time_unit']} | "
