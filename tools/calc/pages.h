@@ -5,7 +5,10 @@
 //
 // A new page or window is one more entry in Pages(): its names, its inputs,
 // its keyboard order, its groups of results and the function that builds its
-// controls over a Form and wires them to its recalculations.
+// controls over a Form and wires them to its recalculations. Its command and
+// options go into data/pegulator-calc.bash-completion and the manual page
+// too (the test cli.completion compares both with the help), and its
+// controls into the transcription of tests/cli/differential.cpp.
 #pragma once
 
 #include <string>
