@@ -29,18 +29,20 @@ of radio engineering and recalculates every result at each keystroke: voltage
 to dBuV, power and dBm; the gain of a two-port; dB to ratios; dBm to power and
 voltage; dBuV to voltage on an S-meter; coaxial cable loss; EIRP and ERP; SWR,
 reflection factor and return loss; far-field strengths. Its texts are German;
-F1 opens the help book at the current page.")
+F1 opens the help book at the current page. pegulator-calc gives every page
+from the command line, with the same digits, for scripts and machines without
+a display.")
 # The Qt libraries come from dpkg-shlibdeps; the fonts are those the window
 # asks for by name, free faces of the same widths.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 
-# What Debian wants beside the program: its changelog and the manual page,
-# both compressed as dpkg expects (gzip -9, no name or time stamp inside),
+# What Debian wants beside the programs: its changelog and the manual pages,
+# all compressed as dpkg expects (gzip -9, no name or time stamp inside),
 # and the reasons for the lintian findings we keep.
 set(debian ${PROJECT_SOURCE_DIR}/data/debian)
 configure_file(${debian}/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
-foreach(file debian/changelog pegulator.1)
+foreach(file debian/changelog pegulator.1 pegulator-calc.1)
     set(source ${PROJECT_SOURCE_DIR}/data/${file})
     if(file STREQUAL "debian/changelog")
         set(source ${PROJECT_BINARY_DIR}/debian/changelog)
@@ -54,6 +56,7 @@ endforeach()
 add_custom_target(debian-files ALL DEPENDS ${compressed})
 include(GNUInstallDirs)
 install(FILES ${PROJECT_BINARY_DIR}/debian/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pegulator)
-install(FILES ${PROJECT_BINARY_DIR}/debian/pegulator.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/debian/pegulator.1.gz ${PROJECT_BINARY_DIR}/debian/pegulator-calc.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 include(CPack)

@@ -17,7 +17,7 @@ SOAK_ACTIONS=${SOAK_ACTIONS:-300000}
 build=${BUILD:-build-perf}
 cmake -S . -B $build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build $build -j2 --target pegulator pegulator-bench pegulator-keystroke-bench startup-probe bare-window \
-    pegulator-soak
+    pegulator-soak pegulator-start-answer-bench
 out=$(mktemp -d)
 
 # Benchmarks: medians of 9 repetitions.
@@ -26,6 +26,13 @@ run_bench() {
         --benchmark_format=csv 2>/dev/null | grep '_median"' | sed 's/_median"/"/'
 }
 { run_bench $build/bench/pegulator-bench; run_bench $build/bench/pegulator-keystroke-bench; } >"$out/bench.csv"
+# pegulator-calc and pegulator-replay from start to answer, with the header
+# row for the counter of the started process's CPU time, and the load the
+# machine had, which the start of every process feels.
+cut -d' ' -f1-3 /proc/loadavg >"$out/load.txt"
+QT_QPA_PLATFORM=offscreen $build/bench/pegulator-start-answer-bench --benchmark_repetitions=9 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+    grep -E '^name|_median"' | sed 's/_median"/"/' >"$out/start.csv"
 
 # Start-up: Pegulator and the bare window in alternating pairs, each to its
 # first mapped window on the same Xvfb server.
@@ -92,6 +99,17 @@ for r in rows:
     if len(r) > 4 and r[0].startswith('"') is False and r[0] != "name":
         name = r[0].strip('"')
         md.append(f"| {name} | {figure(float(r[2]))} {r[4]} | {figure(float(r[3]))} {r[4]} |")
+start = list(csv.DictReader(open(f"{out}/start.csv")))
+md += ["", "## Start and answer", "",
+       "`bench/start_answer.cpp`, median of 9 repetitions: from starting the process to its end, with the same input "
+       "given to `pegulator-calc` as arguments (`dbm 47`; `eirp \"RG 213\" 144 --watt 100 --laenge 20 --gewinn 10`) "
+       "and to `pegulator-replay` as a script of pastes and picks (/0 and /1), and `/bin/true` for the least a "
+       "process costs here. Wall-clock time, and the CPU time (user and system) of the started process. "
+       f"Load average before the run: {open(f'{out}/load.txt').read().strip()}.", "",
+       "| benchmark | wall clock | CPU of the process |", "|---|---|---|"]
+for r in start:
+    md.append(f"| {r['name'].replace('/real_time', '')} | {figure(float(r['real_time']))} {r['time_unit']} | "
+              f"{figure(float(r['child_cpu']))} ms |")
 md += ["", "## Fuzzing", "", f"Each target for {fuzz_seconds} s from `tests/fuzz/corpus/` (libFuzzer, "
        "AddressSanitizer and UndefinedBehaviorSanitizer, invariants checked after every run).", "",
        "| target | executions | per second | corpus added |", "|---|---|---|---|"]

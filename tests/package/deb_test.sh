@@ -38,6 +38,9 @@ for file in \
     ./usr/share/doc/pegulator/copyright \
     ./usr/share/doc/pegulator/changelog.gz \
     ./usr/share/man/man1/pegulator.1.gz \
+    ./usr/bin/pegulator-calc \
+    ./usr/share/man/man1/pegulator-calc.1.gz \
+    ./usr/share/bash-completion/completions/pegulator-calc \
     "./usr/share/applications/$app_id.desktop" \
     "./usr/share/metainfo/$app_id.metainfo.xml" \
     "./usr/share/icons/hicolor/16x16/apps/$app_id.png" \
@@ -57,12 +60,18 @@ fi
 
 root=$work/root
 dpkg -x "$deb" "$root"
-missing=$(ldd "$root/usr/bin/pegulator" | grep 'not found' || true)
-[ -z "$missing" ] || fail "unresolved libraries: $missing"
-# Built with the hardening flags: relocations read-only and bound at start-up.
-dynamic=$(readelf -d "$root/usr/bin/pegulator")
-grep -q 'BIND_NOW' <<<"$dynamic" || fail "the program is linked without -z now"
-readelf -lW "$root/usr/bin/pegulator" | grep -q GNU_RELRO || fail "the program is linked without -z relro"
+for program in pegulator pegulator-calc; do
+    missing=$(ldd "$root/usr/bin/$program" | grep 'not found' || true)
+    [ -z "$missing" ] || fail "unresolved libraries of $program: $missing"
+    # Built with the hardening flags: relocations read-only and bound at start-up.
+    dynamic=$(readelf -d "$root/usr/bin/$program")
+    grep -q 'BIND_NOW' <<<"$dynamic" || fail "$program is linked without -z now"
+    readelf -lW "$root/usr/bin/$program" | grep -q GNU_RELRO || fail "$program is linked without -z relro"
+done
+# The command-line program needs no Qt, and answers from the package.
+if ldd "$root/usr/bin/pegulator-calc" | grep -q libQt; then fail "pegulator-calc is linked against Qt"; fi
+answer=$("$root/usr/bin/pegulator-calc" dbm 30)
+[ "$answer" = $'Leistung: 1.000 W\nSpannung an 50 Ohm: 7.071 V' ] || fail "pegulator-calc dbm 30 answered: $answer"
 
 # The program has no option to quit by itself: it has started when it is
 # still running a few seconds later; timeout then ends it and says 124.

@@ -1,0 +1,435 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_line.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace peg::cli {
+
+namespace {
+
+// The most an entry of the window holds, in UTF-16 units; a longer paste is
+// refused there, so it is a usage error here.
+constexpr std::size_t kEntryLimit = 32767;
+
+// The length of a strict UTF-8 text in UTF-16 units, or nothing when it is
+// not UTF-8 (stray or missing continuation bytes, overlong forms, surrogates,
+// beyond U+10FFFF): the window could not hold such a text.
+std::optional<std::size_t> Utf16Length(std::string_view text)
+{
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        char32_t c = 0;
+        char32_t least = 0;
+        if (b < 0x80) {
+            extra = 0, c = b;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1, c = b & 0x1F, least = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2, c = b & 0x0F, least = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3, c = b & 0x07, least = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (i + static_cast<std::size_t>(extra) >= text.size() && extra > 0)
+            return std::nullopt;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80)
+                return std::nullopt;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return std::nullopt;
+        units += c >= 0x10000 ? 2 : 1;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return units;
+}
+
+// "-", "-5", "-,5", "-.5" are values (a negative number, or the lone minus
+// the window reads as 0 in some fields), not options.
+bool IsOption(std::string_view word)
+{
+    if (word.size() < 2 || word[0] != '-')
+        return false;
+    const char next = word[1];
+    return !((next >= '0' && next <= '9') || next == ',' || next == '.');
+}
+
+std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+
+std::string ItemList(const std::vector<std::string>& items)
+{
+    std::string list;
+    for (const std::string& item : items)
+        list += (list.empty() ? "" : ", ") + Quoted(item);
+    return list;
+}
+
+// How the help and the messages name an input: its options, or its metavar.
+std::string InputName(const Input& input)
+{
+    if (input.options.empty())
+        return input.metavar;
+    std::string name;
+    for (const std::string& option : input.options)
+        name += (name.empty() ? "" : ", ") + option;
+    return name;
+}
+
+class Parser {
+public:
+    std::variant<Request, UsageError> Parse(const std::vector<std::string>& words)
+    {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::string& word = words[i];
+            if (!endOfOptions_ && word == "--") {
+                endOfOptions_ = true;
+            } else if (!endOfOptions_ && IsOption(word)) {
+                const std::size_t equals = word.find('=');
+                const std::string name = word.substr(0, equals);
+                std::optional<std::string> value;
+                if (equals != std::string::npos)
+                    value = word.substr(equals + 1);
+                if (!Option(name, value, words, i))
+                    return error_;
+            } else if (!Positional(word)) {
+                return error_;
+            }
+        }
+        if (request_.help || request_.version || request_.fromStdin)
+            return request_;
+        if (request_.page == nullptr)
+            return UsageError{"kein Befehl angegeben"};
+        const Page& page = *request_.page;
+        const auto positionals = PositionalCount(page);
+        if (nextPositional_ < positionals)
+            return UsageError{"es fehlt " + page.inputs[nextPositional_].metavar, &page};
+        if (request_.given.empty())
+            return UsageError{"keine Eingabe angegeben", &page};
+        return request_;
+    }
+
+private:
+    static std::size_t PositionalCount(const Page& page)
+    {
+        return static_cast<std::size_t>(std::count_if(page.inputs.begin(), page.inputs.end(),
+                                                      [](const Input& input) { return input.options.empty(); }));
+    }
+
+    bool Fail(std::string message)
+    {
+        error_ = UsageError{std::move(message), request_.page};
+        return false;
+    }
+
+    bool Option(const std::string& name, const std::optional<std::string>& value, const std::vector<std::string>& words,
+                std::size_t& i)
+    {
+        bool* flag = nullptr;
+        if (name == "--json")
+            flag = &request_.json;
+        else if (name == "--komma")
+            flag = &request_.comma;
+        else if (name == "--stdin")
+            flag = &request_.fromStdin;
+        else if (name == "--help" || name == "-h")
+            flag = &request_.help;
+        else if (name == "--version")
+            flag = &request_.version;
+        if (flag != nullptr) {
+            if (value)
+                return Fail(name + " nimmt keinen Wert");
+            *flag = true;
+            return true;
+        }
+        if (request_.page == nullptr)
+            return Fail("unbekannte Option " + name);
+        const auto& inputs = request_.page->inputs;
+        const auto input = std::find_if(inputs.begin(), inputs.end(), [&](const Input& in) {
+            return std::find(in.options.begin(), in.options.end(), name) != in.options.end();
+        });
+        if (input == inputs.end())
+            return Fail("unbekannte Option " + name + " für " + request_.page->names.front());
+        if (input->kind == Input::Kind::Radio) {
+            if (value)
+                return Fail(name + " nimmt keinen Wert");
+            return Give(*input, name, "");
+        }
+        if (value)
+            return Give(*input, name, *value);
+        if (i + 1 >= words.size())
+            return Fail(name + " braucht einen Wert (" + input->metavar + ")");
+        return Give(*input, name, words[++i]);
+    }
+
+    bool Positional(const std::string& word)
+    {
+        if (request_.page == nullptr) {
+            request_.page = FindPage(word);
+            if (request_.page == nullptr)
+                return Fail("unbekannter Befehl " + Quoted(word));
+            return true;
+        }
+        const Page& page = *request_.page;
+        if (nextPositional_ >= PositionalCount(page))
+            return Fail("überzähliges Argument " + Quoted(word));
+        const Input& input = page.inputs[nextPositional_++];
+        return Give(input, input.metavar, word);
+    }
+
+    bool Give(const Input& input, const std::string& how, const std::string& value)
+    {
+        for (std::size_t k = 0; k < request_.given.size(); ++k)
+            if (request_.given[k].first->control == input.control)
+                return Fail("zweimal dasselbe Feld: " + how_[k] + " und " + how);
+        if (input.kind == Input::Kind::List &&
+            std::find(input.items.begin(), input.items.end(), value) == input.items.end())
+            return Fail(input.help + " " + Quoted(value) + " gibt es nicht; die Liste hat " + ItemList(input.items));
+        if (input.kind == Input::Kind::Entry) {
+            const std::optional<std::size_t> length = Utf16Length(value);
+            if (!length)
+                return Fail(how + ": kein gültiger UTF-8-Text");
+            if (*length > kEntryLimit)
+                return Fail(how + ": mehr als " + std::to_string(kEntryLimit) + " Zeichen passen in kein Eingabefeld");
+        }
+        request_.given.emplace_back(&input, value);
+        how_.push_back(how);
+        return true;
+    }
+
+    Request request_;
+    std::vector<std::string> how_;  // the word that gave each of request_.given
+    UsageError error_;
+    bool endOfOptions_ = false;
+    std::size_t nextPositional_ = 0;
+};
+
+std::size_t Shown(std::string_view text)
+{
+    // Characters, not bytes: "µ" and the umlauts are two bytes each.
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+constexpr std::size_t kLineWidth = 79;
+constexpr std::size_t kTextColumn = 26;
+
+// A row of the help: the name, and its description from kTextColumn on,
+// wrapped between the atoms; a name too long for its column gets a line of
+// its own.
+std::string Row(const std::string& name, const std::vector<std::string>& atoms)
+{
+    std::string row = "  " + name;
+    std::size_t column = 2 + Shown(name);
+    if (column + 2 > kTextColumn) {
+        row += "\n";
+        column = 0;
+    }
+    row.append(kTextColumn - column, ' ');
+    column = kTextColumn;
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        const std::string& piece = atoms[i];
+        if (i > 0) {
+            if (column + 1 + Shown(piece) > kLineWidth) {
+                row += "\n" + std::string(kTextColumn, ' ');
+                column = kTextColumn;
+            } else {
+                row += " ";
+                ++column;
+            }
+        }
+        row += piece;
+        column += Shown(piece);
+    }
+    return row + "\n";
+}
+
+std::vector<std::string> Words(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start)
+            words.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// A text wrapped at kLineWidth.
+std::string Paragraph(std::string_view text)
+{
+    std::string paragraph;
+    std::size_t column = 0;
+    for (const std::string& word : Words(text)) {
+        if (column > 0 && column + 1 + Shown(word) > kLineWidth) {
+            paragraph += "\n";
+            column = 0;
+        } else if (column > 0) {
+            paragraph += " ";
+            ++column;
+        }
+        paragraph += word;
+        column += Shown(word);
+    }
+    return paragraph + "\n";
+}
+
+std::vector<std::string> QuotedItems(const std::vector<std::string>& items)
+{
+    std::vector<std::string> quoted;
+    quoted.reserve(items.size());
+    for (const std::string& item : items)
+        quoted.push_back(Quoted(item) + (&item != &items.back() ? "," : ""));
+    return quoted;
+}
+
+}  // namespace
+
+std::variant<Request, UsageError> ParseWords(const std::vector<std::string>& words) { return Parser().Parse(words); }
+
+std::variant<std::vector<std::string>, UsageError> SplitLine(std::string_view line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t') {
+            if (inWord)
+                words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+            continue;
+        }
+        inWord = true;
+        if (c == '\\') {
+            if (++i == line.size())
+                return UsageError{"\\ am Zeilenende"};
+            word += line[i];
+        } else if (c == '\'' || c == '"') {
+            const char quote = c;
+            for (++i;; ++i) {
+                if (i == line.size())
+                    return UsageError{std::string("kein schließendes ") + quote};
+                if (line[i] == quote)
+                    break;
+                if (quote == '"' && line[i] == '\\' && i + 1 < line.size() &&
+                    (line[i + 1] == '"' || line[i + 1] == '\\'))
+                    ++i;
+                word += line[i];
+            }
+        } else {
+            word += c;
+        }
+    }
+    if (inWord)
+        words.push_back(std::move(word));
+    return words;
+}
+
+std::string OverviewHelp()
+{
+    std::string help = "Aufruf: pegulator-calc BEFEHL EINGABEN... [--json] [--komma]\n"
+                       "        pegulator-calc [BEFEHL [EINGABEN...]] --stdin [--json] [--komma]\n"
+                       "        pegulator-calc BEFEHL --help\n"
+                       "\n"
+                       "Rechnet wie die Karten des Pegulator-Fensters, Ziffer für Ziffer gleich: jede\n"
+                       "Eingabe kommt in der Reihenfolge der Karte in ein frisches Fenster (eingefügt,\n"
+                       "aus der Liste gewählt, angeklickt), dann steht jedes Ergebnis der Karte in einer\n"
+                       "Zeile „Beschriftung: Text Einheit“, mit dem Text, den das Feld zeigt (auch xxx).\n"
+                       "\n"
+                       "Befehle (Karte im Fenster):\n";
+    for (const Page& page : Pages()) {
+        std::string names;
+        for (const std::string& name : page.names)
+            names += (names.empty() ? "" : ", ") + name;
+        help += Row(names, Words(page.summary));
+    }
+    help += "\n"
+            "Optionen:\n"
+            "  --json      je Lauf ein JSON-Objekt in einer Zeile: die Ergebnisse mit dem\n"
+            "              Namen des Feldes (label), Beschriftung, Text und Einheit, dazu\n"
+            "              die Meldungen (faults, warnings)\n"
+            "  --komma     Dezimalkomma: Eingaben wie 1,5 statt 1.5 (dann ist 1.5 keine\n"
+            "              Zahl), und Verhältnisse der Karte dB mit Komma\n"
+            "  --stdin     jede Zeile der Standardeingabe ist ein Lauf: ihre Wörter kommen\n"
+            "              zu denen vor --stdin hinzu (etwa: pegulator-calc dbm --stdin),\n"
+            "              getrennt wie in der Shell, mit '...' und \"...\"; leere Zeilen und\n"
+            "              Zeilen mit # am Anfang zählen nicht. Jeder Lauf gibt einen Block,\n"
+            "              Blöcke durch eine Leerzeile getrennt (--json: eine Zeile je Lauf,\n"
+            "              mit \"line\"). Eine Zeile, die scheitert, meldet sich auf stderr mit\n"
+            "              „Zeile N: “ vor der Meldung; ihr Block steht trotzdem da (nach\n"
+            "              einem Aufruffehler leer), und die übrigen Zeilen laufen weiter.\n"
+            "  --help, -h  diese Hilfe; BEFEHL --help zeigt Eingaben und Ergebnisse\n"
+            "  --version   die Version\n"
+            "  --          alles danach sind Werte, auch wenn sie mit - beginnen\n"
+            "\n"
+            "Zahlen schreibt man mit Punkt (1.5), mit --komma mit Komma (1,5), sonst wie im\n"
+            "Fenster: 1E3, -5, Leerzeichen an den Enden. Kabel und Frequenzen sind die Texte\n"
+            "der Listen im Fenster („RG 213“, „144“). Ergebnisse, die das Fenster leer\n"
+            "lässt, fehlen in den Zeilen; in JSON stehen sie mit leerem Text.\n"
+            "\n"
+            "Rückgabewert:\n"
+            "  0   gerechnet\n"
+            "  1   eine Eingabe ist keine Zahl, oder ein Rechenfehler: die Meldung des\n"
+            "      Fensters auf stderr, auf stdout die Ergebnisse, wie das Fenster sie\n"
+            "      danach zeigt (vor dem Fehler geschriebene neu, die übrigen wie vorher)\n"
+            "  2   Wertebereich überschritten: die Warnung auf stderr, auf stdout die\n"
+            "      Ergebnisse, nachdem die Warnung ihr Eingabefeld geleert hat\n"
+            "  64  Aufruffehler (unbekannter Befehl, Option oder Listeneintrag, fehlende\n"
+            "      Eingabe); nichts wird gerechnet\n"
+            "Mit --stdin gilt der schwerste Fall aller Zeilen: 64 vor 1 vor 2 vor 0.\n";
+    return help;
+}
+
+std::string PageHelp(const Page& page)
+{
+    std::string usage = "Aufruf: pegulator-calc " + page.names.front();
+    for (const Input& input : page.inputs)
+        if (input.options.empty())
+            usage += " " + input.metavar;
+    usage += " [OPTIONEN]";
+    std::string help = usage + "\n\nKarte „" + page.tab + "“ des Fensters:\n" + page.summary + ".\n";
+    if (page.names.size() > 1) {
+        help += "Auch: ";
+        for (std::size_t i = 1; i < page.names.size(); ++i)
+            help += (i > 1 ? ", " : "") + page.names[i];
+        help += "\n";
+    }
+    help += "\nEingaben:\n";
+    for (const Input& input : page.inputs) {
+        std::string name = InputName(input);
+        if (!input.options.empty() && input.kind != Input::Kind::Radio)
+            name += " " + input.metavar;
+        help += Row(name, Words(input.help));
+        if (input.kind == Input::Kind::List)
+            help += Row("", QuotedItems(input.items));
+    }
+    help += "\nIns Fenster kommen sie in der Reihenfolge der Karte:\n";
+    std::vector<std::string> order;
+    for (const std::string& control : page.keyboardOrder)
+        order.push_back(control + (&control != &page.keyboardOrder.back() ? "," : ""));
+    help += Row("", order);
+    help += "\nErgebnisse";
+    if (page.groups.size() > 1)
+        help += " (je Gruppe, wenn eine ihrer Eingaben angegeben ist)";
+    help += ":\n";
+    for (const Group& group : page.groups) {
+        for (const Result& result : group.results) {
+            const std::string unit = result.unitControl.empty() ? result.unit : result.units;
+            help += Row(result.caption, Words(result.control + " " + unit));
+        }
+    }
+    if (!page.notes.empty())
+        help += "\n" + Paragraph(page.notes);
+    return help;
+}
+
+}  // namespace peg::cli

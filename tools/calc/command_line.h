@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The words of one run: which page, which inputs, which output.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "pages.h"
+
+namespace peg::cli {
+
+struct Request {
+    const Page* page = nullptr;
+    bool help = false;
+    bool version = false;
+    bool json = false;
+    bool comma = false;      // "," as the decimal separator instead of "."
+    bool fromStdin = false;  // each line of standard input is one run
+    // Each given input with its value: the text pasted, or the item chosen.
+    std::vector<std::pair<const Input*, std::string>> given;
+};
+
+struct UsageError {
+    std::string message;
+    const Page* page = nullptr;  // the page whose help to point to, if known
+};
+
+// The words after the program's name. With fromStdin, the positional
+// arguments a page needs may come from each line instead.
+std::variant<Request, UsageError> ParseWords(const std::vector<std::string>& words);
+
+// A line of standard input as words: blanks and tabs separate them, '...'
+// keeps everything between its quotes, "..." too but for \" and \\, and a
+// backslash outside quotes keeps the next character.
+std::variant<std::vector<std::string>, UsageError> SplitLine(std::string_view line);
+
+std::string OverviewHelp();
+std::string PageHelp(const Page& page);
+
+}  // namespace peg::cli

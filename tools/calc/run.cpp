@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "run.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/separator.h"
+
+namespace peg::cli {
+
+namespace {
+
+bool Given(const Request& request, const Group& group)
+{
+    return std::any_of(request.given.begin(), request.given.end(), [&](const auto& given) {
+        return std::find(group.inputs.begin(), group.inputs.end(), given.first->control) != group.inputs.end();
+    });
+}
+
+// Unit labels written by a recalculation may carry a leading blank (" A/m");
+// in a line of text the unit stands after one blank whatever the label holds.
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Array(const std::vector<Message>& messages, Message::Kind kind)
+{
+    std::string json = "[";
+    for (const Message& message : messages)
+        if (message.kind == kind)
+            json += (json.size() > 1 ? "," : "") + JsonString(message.text);
+    return json + "]";
+}
+
+}  // namespace
+
+Outcome Execute(const Request& request)
+{
+    const Page& page = *request.page;
+    SetDecimalSeparator(request.comma ? "," : ".");
+    Form form;
+    page.build(form);
+    // The window's keyboard order: each given input in turn, pasted, chosen
+    // or clicked, each change running its recalculation at once.
+    for (const std::string& control : page.keyboardOrder) {
+        for (const auto& [input, value] : request.given) {
+            if (input->control != control)
+                continue;
+            switch (input->kind) {
+            case Input::Kind::Entry:
+                form.Paste(control, value);
+                break;
+            case Input::Kind::List:
+                form.Choose(control, static_cast<int>(std::find(input->items.begin(), input->items.end(), value) -
+                                                      input->items.begin()));
+                break;
+            case Input::Kind::Radio:
+                form.Choose(control, input->button);
+                break;
+            }
+        }
+    }
+
+    Outcome outcome;
+    for (const Group& group : page.groups) {
+        if (page.groups.size() > 1 && !Given(request, group))
+            continue;
+        for (const Result& result : group.results)
+            outcome.shown.push_back({&result, form.Shown(result.control),
+                                     result.unitControl.empty() ? result.unit : form.Shown(result.unitControl)});
+    }
+    outcome.messages = form.messages();
+    const auto any = [&](Message::Kind kind) {
+        return std::any_of(outcome.messages.begin(), outcome.messages.end(),
+                           [kind](const Message& m) { return m.kind == kind; });
+    };
+    outcome.status = any(Message::Kind::Fault) ? kFaulted : any(Message::Kind::Warning) ? kWarned : kCalculated;
+    return outcome;
+}
+
+std::string ResultLines(const Outcome& outcome)
+{
+    std::string lines;
+    for (const Shown& shown : outcome.shown) {
+        if (shown.text.empty())
+            continue;
+        lines += shown.result->caption + ": " + shown.text;
+        if (const std::string unit = Trimmed(shown.unit); !unit.empty())
+            lines += " " + unit;
+        lines += "\n";
+    }
+    return lines;
+}
+
+std::string ResultJson(const Page& page, const Outcome& outcome, std::optional<int> line)
+{
+    std::string json = "{";
+    if (line)
+        json += "\"line\":" + std::to_string(*line) + ",";
+    json += "\"page\":" + JsonString(page.names.front()) + ",\"results\":[";
+    for (std::size_t i = 0; i < outcome.shown.size(); ++i) {
+        const Shown& shown = outcome.shown[i];
+        json += (i > 0 ? ",{" : "{") + std::string("\"label\":") + JsonString(shown.result->control) +
+                ",\"caption\":" + JsonString(shown.result->caption) + ",\"text\":" + JsonString(shown.text) +
+                ",\"unit\":" + JsonString(shown.unit);
+        if (!shown.result->unitControl.empty())
+            json += ",\"unitLabel\":" + JsonString(shown.result->unitControl);
+        json += "}";
+    }
+    json += "],\"faults\":" + Array(outcome.messages, Message::Kind::Fault) +
+            ",\"warnings\":" + Array(outcome.messages, Message::Kind::Warning) + "}\n";
+    return json;
+}
+
+std::string MessageLines(const Outcome& outcome, const std::string& prefix)
+{
+    std::string lines;
+    for (const Message& message : outcome.messages) {
+        lines += prefix;
+        if (message.kind == Message::Kind::Warning)
+            lines += "Wertebereich überschritten: ";
+        lines += message.text + "\n";
+    }
+    return lines;
+}
+
+std::string JsonString(const std::string& text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            json += "\\\"";
+            break;
+        case '\\':
+            json += "\\\\";
+            break;
+        case '\n':
+            json += "\\n";
+            break;
+        case '\r':
+            json += "\\r";
+            break;
+        case '\t':
+            json += "\\t";
+            break;
+        case '\b':
+            json += "\\b";
+            break;
+        case '\f':
+            json += "\\f";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                json += escaped;
+            } else {
+                json += c;
+            }
+        }
+    }
+    return json + "\"";
+}
+
+}  // namespace peg::cli

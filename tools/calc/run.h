@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One run: a fresh page, the given inputs in its keyboard order, and what it
+// then shows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "form.h"
+
+namespace peg::cli {
+
+// The exit statuses of a run.
+inline constexpr int kCalculated = 0;
+inline constexpr int kFaulted = 1;  // a fault box: not a number, or an arithmetic fault
+inline constexpr int kWarned = 2;   // a range warning emptied its entry
+inline constexpr int kUsage = 64;   // EX_USAGE: nothing was run
+
+struct Shown {
+    const Result* result;
+    std::string text;  // the label's text, or the bar's width
+    std::string unit;  // the fixed unit, or the text of its unit label
+};
+
+struct Outcome {
+    std::vector<Shown> shown;  // the printed groups' results, in page order
+    std::vector<Message> messages;
+    int status = kCalculated;
+};
+
+// Runs the request's page with the decimal separator it names.
+Outcome Execute(const Request& request);
+
+// "Caption: text unit" lines; results the window leaves empty are left out.
+std::string ResultLines(const Outcome& outcome);
+// One JSON object on one line; `line` is the input line of a --stdin run.
+std::string ResultJson(const Page& page, const Outcome& outcome, std::optional<int> line);
+// The messages as stderr shows them, each line led by `prefix`.
+std::string MessageLines(const Outcome& outcome, const std::string& prefix);
+
+// A JSON string literal: " and \ escaped, control characters as \n, \t ...
+// or \u00XX, everything else as it is, in UTF-8.
+std::string JsonString(const std::string& text);
+
+}  // namespace peg::cli
