@@ -3,11 +3,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 
 #include "core/fault.h"
+#include "help_book.h"
 #include "help_window.h"
 
 namespace peg {
@@ -77,18 +78,14 @@ void DesktopHelp::Show(const QString& file, int context)
                     true);
         return;
     }
-    QFile book(path);
-    const QByteArray html = book.open(QIODevice::ReadOnly) ? book.readAll() : QByteArray();
-    if (book.error() != QFileDevice::NoError) {
+    const std::optional<QByteArray> book = ReadBook(path);
+    if (book && !window_)
+        window_ = std::make_unique<HelpWindow>();
+    if (!book || !window_->ShowBook(QString::fromUtf8(*book), HelpWindow::Anchor(context)))
         boxes_.Show(
             caption,
             QStringLiteral("Die Hilfedatei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)),
             true);
-        return;
-    }
-    if (!window_)
-        window_ = std::make_unique<HelpWindow>();
-    window_->ShowBook(QString::fromUtf8(html), HelpWindow::Anchor(context));
 }
 
 }  // namespace peg
