@@ -3,11 +3,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 
 #include "core/fault.h"
+#include "help_book.h"
 #include "help_window.h"
 
 namespace peg {
@@ -23,14 +24,48 @@ int CaptionWidth(const QString& caption)
     return QFontMetrics(title).horizontalAdvance(caption) + kIconAndButtons;
 }
 
+// The fault box quotes the entry text, which may hold any character. Set
+// apart as an isolate (U+2068 ... U+2069), it cannot reorder the message
+// around it: a right-to-left mark or override in it acts within the quotes
+// only. A left-to-right mark starts the message, and every line of it, so
+// that it reads from left to right whatever the quoted text begins with.
+// An isolate the text opens is closed before the quote's own ends, a stray
+// end of one is dropped, and a line break, which ends every isolate, closes
+// the quote's and opens it again on the next line.
+QString IsolateQuotedText(const QString& text)
+{
+    const qsizetype tail = text.lastIndexOf(QString::fromUtf8(kConversionTail));
+    if (!text.startsWith(u'\'') || tail < 1)
+        return text;
+    constexpr QChar kLeftToRight(0x200E), kIsolate(0x2068), kIsolateEnd(0x2069);
+    QString shown = QString(kLeftToRight) + text.front() + kIsolate;
+    int open = 0;
+    for (const QChar c : QStringView(text).sliced(1, tail - 1)) {
+        if (c.direction() == QChar::DirB || c == QChar::LineSeparator) {
+            shown += QString(open + 1, kIsolateEnd) + c + kLeftToRight + kIsolate;
+            open = 0;
+            continue;
+        }
+        if (c == kIsolateEnd) {
+            if (open == 0)
+                continue;
+            --open;
+        } else if (c.direction() == QChar::DirLRI || c.direction() == QChar::DirRLI || c.direction() == QChar::DirFSI) {
+            ++open;
+        }
+        shown += c;
+    }
+    return shown + QString(open + 1, kIsolateEnd) + text.sliced(tail);
+}
+
 }  // namespace
 
 void DesktopBoxes::Show(const QString& caption, const QString& text, bool stopIcon)
 {
     // Modal for the whole program; the window that was active is active again
     // once the box closes.
-    QMessageBox box(stopIcon ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(stopIcon ? QMessageBox::Critical : QMessageBox::NoIcon, caption, IsolateQuotedText(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     // A box sized for a short message would leave the window manager too
     // narrow a title bar for a caption such as "Wertebereich überschritten",
@@ -77,18 +112,14 @@ void DesktopHelp::Show(const QString& file, int context)
                     true);
         return;
     }
-    QFile book(path);
-    const QByteArray html = book.open(QIODevice::ReadOnly) ? book.readAll() : QByteArray();
-    if (book.error() != QFileDevice::NoError) {
+    const std::optional<QByteArray> book = ReadBook(path);
+    if (book && !window_)
+        window_ = std::make_unique<HelpWindow>();
+    if (!book || !window_->ShowBook(QString::fromUtf8(*book), HelpWindow::Anchor(context)))
         boxes_.Show(
             caption,
             QStringLiteral("Die Hilfedatei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(path)),
             true);
-        return;
-    }
-    if (!window_)
-        window_ = std::make_unique<HelpWindow>();
-    window_->ShowBook(QString::fromUtf8(html), HelpWindow::Anchor(context));
 }
 
 }  // namespace peg

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "help_book.h"
 #include "widgets/program_icon.h"
 
 namespace peg {
@@ -55,11 +56,17 @@ HelpWindow::HelpWindow() : browser_(new QTextBrowser(this))
 
 QString HelpWindow::Anchor(int context) { return context == 0 ? QString() : QStringLiteral("kontext-%1").arg(context); }
 
-void HelpWindow::ShowBook(const QString& html, const QString& anchor)
+bool HelpWindow::ShowBook(const QString& html, const QString& anchor)
 {
     if (html != html_) {
+        std::unique_ptr<BookDocument> book = BookDocument::Parse(html);
+        if (!book)
+            return false;
         html_ = html;
-        browser_->setHtml(html);
+        book->setDefaultFont(browser_->font());
+        // The browser deletes the book it replaces, and its last one.
+        book->setParent(browser_);
+        browser_->setDocument(book.release());
         KeepLastTopicScrollable();
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("Pegulator – Hilfe") : title);
@@ -71,6 +78,7 @@ void HelpWindow::ShowBook(const QString& html, const QString& anchor)
     raise();
     activateWindow();
     ScrollTo(anchor);
+    return true;
 }
 
 void HelpWindow::resizeEvent(QResizeEvent* event)

@@ -22,7 +22,9 @@ public:
 
     // Shows the book `html` and scrolls to `anchor`; to the top for no anchor
     // or one the book lacks. Setting the same book again keeps it loaded.
-    void ShowBook(const QString& html, const QString& anchor);
+    // False, with the window as it was, for a book that passes a limit of
+    // BookDocument::Parse.
+    bool ShowBook(const QString& html, const QString& anchor);
 
     QTextBrowser* Browser() const { return browser_; }
 

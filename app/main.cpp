@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    const auto app = peg::StartApplication(argc, argv);
     peg::InitApplication();
     peg::DesktopBoxes boxes;
     peg::DesktopHelp help(boxes);

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QPixmapCache>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/fault.h"
 #include "core/separator.h"
@@ -11,6 +14,56 @@
 #include "widgets/focus_mark.h"
 
 namespace peg {
+
+namespace {
+
+// Qt's messages while the QApplication is made. The fatal one says that no
+// platform could be started, for want of a display.
+void RefuseWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+        return;
+    }
+    const QString display = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
+    const QString missing =
+        display.isEmpty()
+            ? QStringLiteral("Es ist keine grafische Anzeige angegeben (weder DISPLAY noch WAYLAND_DISPLAY).")
+            : QStringLiteral("Die grafische Anzeige „%1“ lässt sich nicht öffnen.").arg(display);
+    std::fprintf(stderr,
+                 "Pegulator kann kein Fenster öffnen. %s\n"
+                 "Starten Sie Pegulator in einer grafischen Sitzung unter X11 oder Wayland.\n",
+                 missing.toUtf8().constData());
+    std::_Exit(1);
+}
+
+// The pages are laid out for the widths of "MS Sans Serif" and of Liberation
+// Sans, its substitute. In another face labels may be cut; in none, the
+// window cannot be read.
+void WarnWithoutBaseFont(const QFont& base)
+{
+    const QString family = QFontInfo(base).family();
+    if (family == QLatin1String("MS Sans Serif") || family == QLatin1String("Liberation Sans"))
+        return;
+    const QString shown =
+        family.isEmpty()
+            ? QStringLiteral("Es ist keine Schrift zu finden: Die Beschriftungen bleiben unlesbar.")
+            : QStringLiteral("Die Beschriftungen erscheinen in „%1“ und können abgeschnitten sein.").arg(family);
+    std::fprintf(stderr,
+                 "Pegulator: Die Schrift „Liberation Sans“ fehlt. %s\n"
+                 "Installieren Sie sie (Debian-Paket fonts-liberation2).\n",
+                 shown.toUtf8().constData());
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv)
+{
+    qInstallMessageHandler(RefuseWithoutDisplay);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(nullptr);
+    return app;
+}
 
 void PreferOffscreen()
 {
@@ -43,6 +96,7 @@ void InitApplication(const std::optional<std::string>& separator)
     QFont base(QStringLiteral("MS Sans Serif"));
     base.setPixelSize(11);
     QApplication::setFont(base);
+    WarnWithoutBaseFont(base);
     // Group boxes as the classic desktop drew them: a thin frame with the
     // caption set into its top line, the box's colour filling all of it.
     // Entries and lists flat, in the grounds the pages give them, with a

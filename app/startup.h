@@ -9,7 +9,14 @@
 
 #include "Unit1.h"
 
+class QApplication;
+
 namespace peg {
+
+// The program's QApplication. Where Qt would abort because no display can be
+// opened (no X11 or Wayland session, or one that is gone), the program says
+// so in German on standard error and ends with exit status 1 instead.
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
 // Before the QApplication exists: runs on Qt's offscreen platform unless the
 // environment names another (the replay tool, the tests and the benchmark
@@ -18,7 +25,8 @@ void PreferOffscreen();
 
 // Once the QApplication exists: the decimal separator (the locale's, or
 // `separator` when the caller fixes it), the application title, and the
-// fonts and look shared by both windows.
+// fonts and look shared by both windows. Without the base font's face or its
+// substitute the window still opens, and standard error says so.
 void InitApplication(const std::optional<std::string>& separator = std::nullopt);
 
 // The main window as the program starts it: shown and active with its first

@@ -55,7 +55,7 @@ CalcFault CalcFault::Conversion(const std::string& text)
 {
     std::string message = "'";
     message.append(QuotedText(text));
-    message.append("' ist kein gültiger Fließkommawert");
+    message.append(kConversionTail);
     return {FaultKind::Conversion, message};
 }
 

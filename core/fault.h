@@ -38,6 +38,9 @@ private:
     std::string message_;
 };
 
+// The conversion message is "'", the quoted text, then this.
+inline constexpr const char* kConversionTail = "' ist kein gültiger Fließkommawert";
+
 // How much of a failed text the conversion message quotes: texts of up to
 // kQuotedWhole characters whole, longer ones as their first kQuotedHead and
 // last kQuotedTail characters with "…" between, so that the box still fits on

@@ -2,19 +2,28 @@
 // The help viewer with the real help book: where it finds the book, that
 // "&Hilfe" opens it at the contents and F1 at the topic of the page, that the
 // main window keeps working beside it, that it follows no link out of the
-// book, and what it says when the book is missing or cannot be read.
+// book, and what it says when the book is missing or cannot be read. Books
+// made to harm, each made by its test: a file that is no plain file, markup
+// that would take long to lay out, and resources outside the book, which
+// nothing may open.
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "desktop.h"
 #include "gui_fixture.h"
+#include "help_book.h"
 #include "help_window.h"
 #include "widgets/page_control.h"
 
@@ -49,6 +58,72 @@ private:
 };
 
 QString BesideProgram(const QString& name) { return QDir(QCoreApplication::applicationDirPath()).filePath(name); }
+
+// Something other than a file written for one test (a link, a FIFO, a file
+// of a given size), removed after it.
+class PlacedEntry {
+public:
+    explicit PlacedEntry(QString path) : path_(std::move(path)) {}
+    ~PlacedEntry() { QFile::remove(path_); }
+    PlacedEntry(const PlacedEntry&) = delete;
+    PlacedEntry& operator=(const PlacedEntry&) = delete;
+
+private:
+    QString path_;
+};
+
+// The files opened in some folders while it watches, by name.
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const QStringList& folders) : inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const QString& folder : folders)
+            if (inotify_add_watch(inotify_, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS) < 0)
+                qFatal("cannot watch %s", qPrintable(folder));
+    }
+    ~OpenedFiles() { close(inotify_); }
+    OpenedFiles(const OpenedFiles&) = delete;
+    OpenedFiles& operator=(const OpenedFiles&) = delete;
+
+    QStringList Names() const
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = read(inotify_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && !names.contains(QFile::decodeName(event->name)))
+                    names.append(QFile::decodeName(event->name));
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    int inotify_;
+};
+
+// The box for a book that was found but is refused.
+QString Unreadable(const QString& name)
+{
+    return QStringLiteral("box \"Pegulator V. 1.2a\" %1 stop")
+        .arg(peg::JsonString(
+            QStringLiteral("Die Hilfedatei \"%1\" kann nicht gelesen werden.").arg(BesideProgram(name))));
+}
+
+QByteArray Repeated(const QByteArray& piece, int times)
+{
+    QByteArray all;
+    for (int i = 0; i < times; ++i)
+        all += piece;
+    return all;
+}
+
+QByteArray Nested(const QByteArray& open, const QByteArray& close, int depth)
+{
+    return Repeated(open, depth) + "x" + Repeated(close, depth);
+}
 
 QTextBlock BlockWithAnchor(const QTextDocument* document, const QString& name)
 {
@@ -297,6 +372,197 @@ private slots:
                                  .arg(peg::JsonString(
                                      QStringLiteral("Die Hilfedatei \"%1\" kann nicht gelesen werden.").arg(path)))});
         QVERIFY(!help.Window());
+    }
+
+    // Each of these would block the program in open() for good, or fill its
+    // memory, were it read as a book.
+    void aBookThatIsNoPlainFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"fifo", "link to a fifo", "link to /dev/zero", "too large"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void aBookThatIsNoPlainFileIsRefused()
+    {
+        QFETCH(QString, kind);
+        const QString name = QStringLiteral("help_test_entry.hlp");
+        const QString path = BesideProgram(name);
+        const QString fifo = BesideProgram(QStringLiteral("help_test_fifo"));
+        const PlacedEntry placed(path), placedFifo(fifo);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == QLatin1String("link to a fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            QVERIFY(QFile::link(fifo, path));
+        }
+        if (kind == QLatin1String("link to /dev/zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        if (kind == QLatin1String("too large")) {
+            // 200 MB without a byte written: a file with a hole.
+            QFile book(path);
+            QVERIFY(book.open(QIODevice::WriteOnly) && book.resize(qint64(200) << 20));
+        }
+        peg::RecordingBoxes boxes;
+        peg::DesktopHelp help(boxes);
+        help.ShowContents(name);
+        QCOMPARE(boxes.lines, QStringList{Unreadable(name)});
+        QVERIFY(!help.Window());
+    }
+
+    void aBookJustWithinTheSizeLimitIsShown()
+    {
+        const QByteArray paragraph = "<p>" + QByteArray(1000, 'x') + "</p>\n";
+        QByteArray html = Repeated(paragraph, int(peg::kBookBytes / paragraph.size()));
+        html += QByteArray(peg::kBookBytes - html.size(), ' ');
+        const QString name = QStringLiteral("help_test_size.hlp");
+        peg::RecordingBoxes boxes;
+        peg::DesktopHelp help(boxes);
+        {
+            const PlacedFile book(BesideProgram(name), html);
+            help.ShowContents(name);
+            QVERIFY(boxes.lines.isEmpty());
+            QVERIFY(help.Window() && help.Window()->isVisible());
+        }
+        const PlacedFile book(BesideProgram(name), html + " ");
+        help.ShowContents(name);
+        QCOMPARE(boxes.lines, QStringList{Unreadable(name)});
+    }
+
+    // Markup whose reading or layout takes time that grows with the square
+    // of its size, or doubles with its depth: refused at once with the box,
+    // and the window keeps the book it had.
+    void aBookThatCannotBeLaidOutAtOnceIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        const QByteArray table = "<table><tr><td>", tableEnd = "</td></tr></table>";
+        QTest::newRow("tables 3000 deep") << Nested(table, tableEnd, 3000);
+        QTest::newRow("tables 50 deep") << Nested(table, tableEnd, 50);
+        QTest::newRow("tables 20 deep") << Nested(table, tableEnd, 20);
+        QTest::newRow("one table too deep") << Nested(table, tableEnd, peg::kBookTables + 1);
+        // The reader puts each cell outside a row into a table of its own,
+        // inside the last one.
+        QTest::newRow("tables the reader adds") << Repeated("<td></td></tr>", 100);
+        // A cell moved out of a bold run, which its end tag then cannot close.
+        QTest::newRow("cells out of bold runs") << Nested("<table><tr><b><td></b>", "</td></tr></table>", 12);
+        QTest::newRow("elements too deep") << Nested("<span>", "</span>", peg::kBookNesting + 1);
+        QTest::newRow("end tags in a comment")
+            << Nested("<span>", "", peg::kBookNesting) + "<!-- </span></span> --><span>x";
+        QTest::newRow("end tags in quotes")
+            << Nested("<span>", "", peg::kBookNesting) + "<p title=\"</span></span>\">x<span>x";
+        QTest::newRow("too many tags") << Repeated("<b>x</b>", peg::kBookTags / 2 + 1);
+        QTest::newRow("200000 anchors") << Repeated("<a name=x></a>", 200000).left(peg::kBookBytes);
+        QTest::newRow("too many selectors")
+            << "<style>" + Repeated("*{color:red}", peg::kBookSelectors + 1) + "</style><p>x</p>";
+        QTest::newRow("a style sheet behind a comment")
+            << "<style>*{color:red}<!-- -->" + Repeated("*,", peg::kBookSelectors) + "*{}</style><p>x</p>";
+        QTest::newRow("too many pictures") << Repeated("<img src=x>", peg::kBookPictures + 1);
+        QTest::newRow("a word too long") << "<p>" + QByteArray(peg::kBookParagraph + 1, 'x') + "</p>";
+        QTest::newRow("too many runs in a paragraph") << "<p>" + Repeated("<a name=a>x</a>y", peg::kBookRuns) + "</p>";
+    }
+    void aBookThatCannotBeLaidOutAtOnceIsRefused()
+    {
+        QFETCH(QByteArray, html);
+        const QString name = QStringLiteral("help_test_shape.hlp");
+        peg::RecordingBoxes boxes;
+        peg::DesktopHelp help(boxes);
+        {
+            const PlacedFile book(BesideProgram(name), "<p>vorher</p>");
+            help.ShowContents(name);
+        }
+        const PlacedFile book(BesideProgram(name), html);
+        help.ShowContents(name);
+        QCOMPARE(boxes.lines, QStringList{Unreadable(name)});
+        QCOMPARE(help.Window()->Browser()->toPlainText(), QStringLiteral("vorher"));
+    }
+
+    // The same kinds of markup, each at its limit: shown.
+    void aBookAtEveryLimitIsShown_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        QTest::newRow("tables") << Nested("<table><tr><td>", "</td></tr></table>", peg::kBookTables);
+        QTest::newRow("elements") << Nested("<span>", "</span>", peg::kBookNesting);
+        QTest::newRow("closed by end tags")
+            << Repeated(Nested("<span>", "</span>", peg::kBookNesting), peg::kBookTags / peg::kBookNesting / 2);
+        QTest::newRow("selectors") << "<style>" + Repeated("*,", peg::kBookSelectors - 1) + "*{}</style>" +
+                                          Repeated("<b>x</b>", 100);
+        QTest::newRow("pictures") << Repeated("<img src=x>", peg::kBookPictures);
+        QTest::newRow("word") << "<p>" + QByteArray(peg::kBookParagraph - 1, 'x') + "</p>";
+        QTest::newRow("runs") << "<p>" + Repeated("<a name=a>x</a>y", peg::kBookRuns / 2) + "</p>";
+    }
+    void aBookAtEveryLimitIsShown()
+    {
+        QFETCH(QByteArray, html);
+        const QString name = QStringLiteral("help_test_limit.hlp");
+        const PlacedFile book(BesideProgram(name), html);
+        peg::RecordingBoxes boxes;
+        peg::DesktopHelp help(boxes);
+        help.ShowContents(name);
+        QVERIFY(boxes.lines.isEmpty());
+        QVERIFY(help.Window() && help.Window()->isVisible());
+    }
+
+    // Pictures, style sheets and imports, named in every way a book can name
+    // them: none is opened, neither beside the book nor elsewhere (a FIFO
+    // among them would block the program in open() for good), and none is
+    // shown.
+    void theBookOpensNothingBesideIt()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString dir = elsewhere.path();
+        QImage red(2, 2, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        for (const char* picture : {"picture.png", "file.png", "table.png", "body.png"})
+            QVERIFY(red.save(dir + QLatin1Char('/') + QLatin1String(picture)));
+        const PlacedFile beside(BesideProgram(QStringLiteral("help_test_beside.png")), "not a picture");
+        const PlacedFile style(dir + QStringLiteral("/style.css"), "p { color: red }");
+        const PlacedFile imported(dir + QStringLiteral("/import.css"), "p { color: red }");
+        QCOMPARE(mkfifo(QFile::encodeName(dir + QStringLiteral("/fifo.png")).constData(), 0600), 0);
+        const QByteArray html =
+            QByteArray("<html><head><link rel='stylesheet' href='file://DIR/style.css'>"
+                       "<style>@import url('file://DIR/import.css');</style></head>"
+                       "<body style='background-image: url(DIR/body.png)'><p>"
+                       "<img src='DIR/picture.png'><img src='file://DIR/file.png'><img src='DIR/fifo.png'>"
+                       "<img src='/dev/zero'><img src='help_test_beside.png'></p>"
+                       "<table background='DIR/table.png'><tr><td>x</td></tr></table></body></html>")
+                .replace("DIR", QFile::encodeName(dir));
+        const QString name = QStringLiteral("help_test_resources.hlp");
+        const PlacedFile book(BesideProgram(name), html);
+
+        const OpenedFiles opened({dir, QCoreApplication::applicationDirPath()});
+        peg::RecordingBoxes boxes;
+        peg::DesktopHelp help(boxes);
+        help.ShowContents(name);
+        QVERIFY(help.Window());
+        help.Window()->grab();  // draws the pictures, were there any
+        // Other tests may open files beside the program meanwhile.
+        const QStringList planted = {QStringLiteral("help_test_beside.png"),
+                                     QStringLiteral("picture.png"),
+                                     QStringLiteral("file.png"),
+                                     QStringLiteral("table.png"),
+                                     QStringLiteral("body.png"),
+                                     QStringLiteral("style.css"),
+                                     QStringLiteral("import.css"),
+                                     QStringLiteral("fifo.png")};
+        const auto expectNoneOpened = [&](const QStringList& seen) {
+            for (const QString& file : planted)
+                QVERIFY2(!seen.contains(file), qPrintable(file));
+        };
+        const QStringList seen = opened.Names();
+        QVERIFY(seen.contains(name));  // the watch sees what is read
+        expectNoneOpened(seen);
+        QVERIFY(boxes.lines.isEmpty());
+
+        // What the viewer answers when the book asks for one: an empty
+        // picture or style sheet, not the file.
+        QTextDocument* document = help.Window()->Browser()->document();
+        const QVariant picture =
+            document->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(dir + QStringLiteral("/picture.png")));
+        QCOMPARE(picture.value<QImage>().size(), QSize(1, 1));
+        QCOMPARE(document->resource(QTextDocument::StyleSheetResource, QUrl::fromLocalFile(dir + "/style.css")),
+                 QVariant(QString()));
+        expectNoneOpened(opened.Names());
+        QDir(dir).remove(QStringLiteral("fifo.png"));
     }
 };
 

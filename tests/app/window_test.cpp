@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the user meets it: start-up state, About box, F1 help,
 // the decimal key filter and the fault box.
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -9,9 +10,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
+#include <memory>
 
 #include "Unit2.h"
+#include "core/fault.h"
 #include "desktop.h"
 #include "gui_fixture.h"
 #include "help_window.h"
@@ -234,6 +239,74 @@ private slots:
         QCOMPARE(text, QStringLiteral("Fließkommadivision durch Null."));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(modality, Qt::ApplicationModal);
+    }
+
+    // Bidirectional controls in the entry text used to mirror the whole
+    // message (U+202E) or move its quotes and full stop (a leading U+200F).
+    void faultBoxReadsLeftToRightWhateverTheTextHolds_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("right-to-left override") << QStringLiteral("\u202E5,21");
+        QTest::newRow("right-to-left mark") << QStringLiteral("\u200F5,21");
+        QTest::newRow("Hebrew") << QStringLiteral("\u05D0\u05D1 5");
+        QTest::newRow("a stray end of isolate") << QStringLiteral("5\u2069\u202E,21");
+        QTest::newRow("an isolate left open") << QStringLiteral("\u05D0\u2067ab\u202E5");
+        QTest::newRow("a line feed") << QStringLiteral("a\n\u05D0\u202Eb");
+        QTest::newRow("a paragraph separator") << QStringLiteral("a\u2029\u202Eb");
+        QTest::newRow("a line separator") << QStringLiteral("\u200Fa\u2028\u202Eb");
+        QTest::newRow("shortened") << QStringLiteral("\u202E") + QString(100, u'1');
+    }
+    void faultBoxReadsLeftToRightWhateverTheTextHolds()
+    {
+        QFETCH(QString, entry);
+        const QString message =
+            QString::fromStdString(peg::FaultBoxText(peg::CalcFault::Conversion(entry.toStdString()).message()));
+        peg::DesktopBoxes boxes;
+        QString shown;
+        std::unique_ptr<QTextDocument> drawn;
+        peg::test::ModalWatchdog::Instance().Expect([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            shown = box->text();
+            // The box's text is selectable: its label draws it as a document.
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (QTextDocument* document = label ? label->findChild<QTextDocument*>() : nullptr)
+                drawn.reset(document->clone());
+            box->button(QMessageBox::Ok)->click();
+        });
+        boxes.Show(QStringLiteral("Pegulator V. 1.2a"), message, true);
+        // The direction a label takes for text that cannot be selected.
+        QVERIFY(!shown.isRightToLeft());
+        QVERIFY(drawn);
+        drawn->documentLayout()->documentSize();
+
+        // The message after the quoted text reads from left to right (on
+        // each line, where the box breaks it), to the right of all the quoted
+        // text on its line ...
+        const QString text = drawn->toPlainText();
+        const int tail = int(text.lastIndexOf(QStringLiteral("' ist kein gültiger Fließkommawert.")));
+        QVERIFY(tail > 0);
+        const QTextBlock last = drawn->findBlock(tail);
+        const int end = last.position() + last.length() - 1;
+        const auto lineAt = [](const QTextBlock& block, int at) {
+            return block.layout()->lineForTextPosition(at - block.position());
+        };
+        const auto x = [&](const QTextBlock& block, int at) {
+            return lineAt(block, at).cursorToX(at - block.position());
+        };
+        const QTextLine line = lineAt(last, tail);
+        for (int i = tail; i < end; ++i)
+            if (lineAt(last, i).lineNumber() == lineAt(last, i + 1).lineNumber())
+                QVERIFY2(x(last, i) < x(last, i + 1), qPrintable(QString::number(i)));
+        for (int i = last.position() + line.textStart(); i < tail; ++i)
+            QVERIFY(x(last, i) <= x(last, tail));
+        // ... and the opening quote stands left of all on its line.
+        const int open = int(text.indexOf(u'\''));
+        const QTextBlock first = drawn->findBlock(open);
+        const QTextLine firstLine = lineAt(first, open);
+        for (int i = first.position() + firstLine.textStart();
+             i <= first.position() + firstLine.textStart() + firstLine.textLength(); ++i)
+            QVERIFY(x(first, open) <= x(first, i));
     }
 
     void rangeWarningIsModalAndTheNestedRunEmptiesTheField()

@@ -28,6 +28,10 @@ protected:
         QBuffer in;
         in.setData(script);
         in.open(QIODevice::ReadOnly);
+        return Run(in);
+    }
+    int Run(QIODevice& in)
+    {
         out.clear();
         err.clear();
         QTextStream o(&out), e(&err);
@@ -45,6 +49,14 @@ protected:
     std::unique_ptr<peg::TForm1> form_;
     QString out, err;
 };
+
+QString Repeated(const QString& piece, int times)
+{
+    QString all;
+    for (int i = 0; i < times; ++i)
+        all += piece;
+    return all;
+}
 
 QString Box(const QString& quoted)
 {
@@ -201,6 +213,80 @@ TEST_F(Hostile, RepaintingAListKeepsTheHeapAsItWas)
     pickAgainAndAgain();  // the first time fills what a first run fills
     const std::int64_t warm = pickAgainAndAgain();
     EXPECT_LT(pickAgainAndAgain() - warm, 128 * 1024) << "3000 repaints of a list";
+}
+
+// Pasting U+202E and "5,21" showed the whole message mirrored in the desktop's
+// box. The box isolates the quoted text; the message and what the driver
+// records stay as they were.
+TEST_F(Hostile, TheFaultMessageKeepsABidirectionalTextAsItIs)
+{
+    ASSERT_EQ(Run("paste Edit22 \"\\u202e5,21\"\npaste Edit23 \"\\u200f5,21\"\n"), 0);
+    EXPECT_TRUE(out.contains(Box(QStringLiteral("\u202E5,21")))) << out.toStdString();
+    EXPECT_TRUE(out.contains(Box(QStringLiteral("\u200F5,21")))) << out.toStdString();
+}
+
+// A refused line went to standard error as it was: an escape sequence in it
+// retitled or cleared the terminal, and a line of 30 MB was written whole.
+TEST_F(Hostile, ARefusedLineIsQuotedWithItsControlCharactersEscaped)
+{
+    ASSERT_EQ(Run("foo\x1b]0;owned\x07\x1b[2J x\n"), 2);
+    EXPECT_EQ(err, QStringLiteral("line 1: unknown command 'foo\\u001b]0;owned\\u0007\\u001b[2J'\n"));
+
+    const QByteArray word = QByteArray(97, '\0') + "end";
+    ASSERT_EQ(Run("help " + word + "\n"), 2);
+    const QString quoted = Repeated(QStringLiteral("\\u0000"), 40) + QStringLiteral("…") +
+                           Repeated(QStringLiteral("\\u0000"), 7) + QStringLiteral("end");
+    EXPECT_EQ(err, QStringLiteral("line 1: no control '%1'\n").arg(quoted));
+}
+
+// A line is at most kLineLimit bytes before its line end; a stream without
+// line ends (/dev/zero) used to be read without end.
+TEST_F(Hostile, ALineOverTheLimitEndsTheRun)
+{
+    const QByteArray comment = "#" + QByteArray(peg::kLineLimit - 1, 'x');
+    EXPECT_EQ(Run(comment + "\ndump\n"), 0) << err.toStdString();
+    EXPECT_TRUE(out.startsWith(QStringLiteral("> dump\n")));
+
+    EXPECT_EQ(Run("dump\n" + comment + "x\ndump\n"), 2);
+    EXPECT_EQ(err, QStringLiteral("line 2: longer than 1048576 bytes\n"));
+    EXPECT_TRUE(out.startsWith(QStringLiteral("> dump\n"))) << "the line before it ran";
+
+    EXPECT_EQ(Run(QByteArray(3 * peg::kLineLimit, '\0')), 2);
+    EXPECT_EQ(err, QStringLiteral("line 1: longer than 1048576 bytes\n"));
+}
+
+// A read error (EISDIR for a directory) used to be taken for an empty line,
+// again and again.
+TEST_F(Hostile, AReadErrorEndsTheRun)
+{
+    class Failing : public QIODevice {
+    protected:
+        qint64 readData(char*, qint64) override
+        {
+            setErrorString(QStringLiteral("Is a directory"));
+            return -1;
+        }
+        qint64 writeData(const char*, qint64) override { return -1; }
+        bool isSequential() const override { return true; }
+    } in;
+    in.open(QIODevice::ReadOnly);
+    EXPECT_EQ(Run(in), 2);
+    EXPECT_EQ(err, QStringLiteral("line 1: cannot be read: Is a directory\n"));
+}
+
+// A failed write (a full disk, a closed descriptor) used to end with status 0.
+TEST_F(Hostile, AFailedWriteEndsTheRunWithStatus3)
+{
+    QBuffer in, full;
+    in.setData("dump\ndump\n");
+    in.open(QIODevice::ReadOnly);
+    full.open(QIODevice::ReadOnly);  // takes no bytes
+    QTextStream o(&full), e(&err);
+    err.clear();
+    peg::Replay replay(*form_, boxes_, help_);
+    EXPECT_EQ(replay.Run(in, o, e), 3);
+    e.flush();
+    EXPECT_TRUE(err.startsWith(QStringLiteral("cannot write the output"))) << err.toStdString();
 }
 
 }  // namespace

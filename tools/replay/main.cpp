@@ -3,15 +3,40 @@
 #include <QApplication>
 #include <QFile>
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "locale_separator.h"
 #include "recorder.h"
 #include "replay.h"
 #include "startup.h"
 
+namespace {
+
+bool IsOpen(int descriptor) { return fcntl(descriptor, F_GETFD) != -1 || errno != EBADF; }
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    // A standard descriptor that was closed would be handed out again by the
+    // next open, and the script read from, or the output written to, whatever
+    // Qt opens first. So they are checked before anything is opened, and a
+    // closed standard error is kept taken (by /dev/null), as there is nowhere
+    // to report it.
+    if (!IsOpen(STDIN_FILENO)) {
+        std::fputs("pegulator-replay: standard input is closed\n", stderr);
+        return 2;
+    }
+    if (!IsOpen(STDOUT_FILENO)) {
+        std::fputs("pegulator-replay: standard output is closed\n", stderr);
+        return 3;
+    }
+    if (!IsOpen(STDERR_FILENO) && open("/dev/null", O_WRONLY) != STDERR_FILENO)
+        return 2;
+
     peg::PreferOffscreen();
     QApplication app(argc, argv);
 
@@ -32,7 +57,7 @@ int main(int argc, char* argv[])
     const auto form1 = peg::StartMainWindow({boxes, help, separator ? nullptr : peg::ReadLocaleSeparator});
 
     QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) {
+    if (!in.open(STDIN_FILENO, QIODevice::ReadOnly)) {
         std::fprintf(stderr, "pegulator-replay: cannot read standard input\n");
         return 2;
     }

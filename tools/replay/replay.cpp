@@ -16,6 +16,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "core/fault.h"
 #include "qt_controls.h"
 #include "recorder.h"
 #include "widgets/page_control.h"
@@ -156,6 +157,61 @@ bool IsUtf8(const QByteArray& bytes)
     return true;
 }
 
+// A piece of a refused line as its message quotes it: control characters
+// escaped as in the JSON output, so that none of them reaches a terminal,
+// and a long piece cut to its start and end as the fault box cuts a text.
+QString Quoted(const QString& piece)
+{
+    QString shown;
+    for (const QChar c : QString::fromStdString(QuotedText(piece.toStdString())))
+        shown += c.unicode() < 0x20 || c.unicode() == 0x7f ? JsonString(QString(c)).mid(1).chopped(1) : QString(c);
+    return shown;
+}
+
+// The script's lines, read in blocks. A line holds at most kLineLimit bytes
+// before its line feed; the last line may lack one.
+class LineReader {
+public:
+    enum class Got { Line, End, TooLong, ReadError };
+
+    explicit LineReader(QIODevice& in) : in_(in) {}
+
+    Got Next(QByteArray& line)
+    {
+        for (qsizetype from = start_;;) {
+            const qsizetype feed = pending_.indexOf('\n', from);
+            const qsizetype end = feed >= 0 ? feed : pending_.size();
+            if (end - start_ > kLineLimit)
+                return Got::TooLong;
+            if (feed >= 0 || (atEnd_ && end > start_)) {
+                line = pending_.sliced(start_, end - start_);
+                start_ = feed >= 0 ? feed + 1 : end;
+                return Got::Line;
+            }
+            if (atEnd_)
+                return Got::End;
+            pending_.remove(0, start_);
+            start_ = 0;
+            from = pending_.size();
+            pending_.resize(from + kBlock);
+            const qint64 size = in_.read(pending_.data() + from, kBlock);
+            pending_.resize(from + std::max<qint64>(size, 0));
+            // A read that fails fails again at every try (a directory gives
+            // EISDIR for good).
+            if (size < 0)
+                return Got::ReadError;
+            atEnd_ = size == 0;
+        }
+    }
+
+private:
+    static constexpr qint64 kBlock = qint64(1) << 16;
+    QIODevice& in_;
+    QByteArray pending_;
+    qsizetype start_ = 0;
+    bool atEnd_ = false;
+};
+
 std::optional<int> ParseCount(const QString& text)
 {
     static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
@@ -267,7 +323,7 @@ QString Replay::Execute(const QString& line)
     const auto command =
         std::find_if(std::begin(kCommands), std::end(kCommands), [&](const Command& c) { return c.word == word; });
     if (command == std::end(kCommands))
-        return QStringLiteral("unknown command '%1'").arg(word);
+        return QStringLiteral("unknown command '%1'").arg(Quoted(word));
     if (!command->named)
         return name.isEmpty() ? (this->*command->action)(name, {}) : QStringLiteral("%1 takes no arguments").arg(word);
     if (name.isEmpty())
@@ -283,7 +339,7 @@ QString Replay::Execute(const QString& line)
         const auto text = ParseText(rest);
         if (!text)
             return rest.isEmpty() ? QStringLiteral("%1 needs an argument").arg(word)
-                                  : QStringLiteral("bad text %1").arg(rest);
+                                  : QStringLiteral("bad text %1").arg(Quoted(rest));
         argument.text = *text;
         break;
     }
@@ -291,7 +347,7 @@ QString Replay::Execute(const QString& line)
         const auto count = ParseCount(rest);
         if (!count)
             return rest.isEmpty() ? QStringLiteral("%1 needs an argument").arg(word)
-                                  : QStringLiteral("bad number '%1'").arg(rest);
+                                  : QStringLiteral("bad number '%1'").arg(Quoted(rest));
         argument.count = *count;
         break;
     }
@@ -310,7 +366,7 @@ QString Replay::Menu(const QString& name, const Argument&)
                       : name == QLatin1String("Help1") ? form_.Help1()
                                                        : nullptr;
     if (!action)
-        return QStringLiteral("no menu command '%1'").arg(name);
+        return QStringLiteral("no menu command '%1'").arg(Quoted(name));
     action->trigger();
     return {};
 }
@@ -320,12 +376,12 @@ T* Replay::Control(const QString& name, QString& reason, const char* kind) const
 {
     QWidget* widget = Find(name);
     if (!widget) {
-        reason = QStringLiteral("no control '%1'").arg(name);
+        reason = QStringLiteral("no control '%1'").arg(Quoted(name));
         return nullptr;
     }
     T* control = qobject_cast<T*>(widget);
     if (!control)
-        reason = QStringLiteral("'%1' is not %2").arg(name, QLatin1String(kind));
+        reason = QStringLiteral("'%1' is not %2").arg(Quoted(name), QLatin1String(kind));
     return control;
 }
 
@@ -396,7 +452,7 @@ QString Replay::Pick(const QString& name, const Argument& argument)
     if (!box)
         return reason;
     if (argument.count >= box->count())
-        return QStringLiteral("no item %1 in '%2'").arg(argument.count).arg(name);
+        return QStringLiteral("no item %1 in '%2'").arg(argument.count).arg(Quoted(name));
     box->setCurrentIndex(argument.count);
     return {};
 }
@@ -408,7 +464,7 @@ QString Replay::Click(const QString& name, const Argument& argument)
     if (!group)
         return reason;
     if (argument.count >= group->items().size())
-        return QStringLiteral("no button %1 in '%2'").arg(argument.count).arg(name);
+        return QStringLiteral("no button %1 in '%2'").arg(argument.count).arg(Quoted(name));
     ShowPageOf(group);
     group->button(argument.count)->click();
     return {};
@@ -438,19 +494,32 @@ QString Replay::Press(const QString& name, const Argument&)
 
 int Replay::Run(QIODevice& in, QTextStream& out, QTextStream& err)
 {
-    int number = 0;
-    while (!in.atEnd()) {
-        QByteArray bytes = in.readLine();
-        ++number;
-        if (bytes.endsWith('\n'))
-            bytes.chop(1);
+    const auto fail = [&](int status, const QString& reason) {
+        out.flush();
+        err << reason << Qt::endl;
+        return status;
+    };
+    // A write that failed, or wrote less than it was given, is no output.
+    const auto writeFailed = [&] {
+        if (out.status() == QTextStream::Ok)
+            return false;
+        err << "cannot write the output: " << (out.device() ? out.device()->errorString() : QString()) << Qt::endl;
+        return true;
+    };
+    LineReader reader(in);
+    for (int number = 1;; ++number) {
+        QByteArray bytes;
+        const LineReader::Got got = reader.Next(bytes);
+        if (got == LineReader::Got::End)
+            break;
+        if (got == LineReader::Got::ReadError)
+            return fail(2, QStringLiteral("line %1: cannot be read: %2").arg(number).arg(in.errorString()));
+        if (got == LineReader::Got::TooLong)
+            return fail(2, QStringLiteral("line %1: longer than %2 bytes").arg(number).arg(kLineLimit));
         if (bytes.endsWith('\r'))
             bytes.chop(1);
-        if (!IsUtf8(bytes)) {
-            out.flush();
-            err << "line " << number << ": not UTF-8" << Qt::endl;
-            return 2;
-        }
+        if (!IsUtf8(bytes))
+            return fail(2, QStringLiteral("line %1: not UTF-8").arg(number));
         const QString line = QString::fromUtf8(bytes);
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
@@ -460,11 +529,8 @@ int Replay::Run(QIODevice& in, QTextStream& out, QTextStream& err)
         boxes_.lines.clear();
         help_.lines.clear();
         const QString reason = Execute(line);
-        if (!reason.isEmpty()) {
-            out.flush();
-            err << "line " << number << ": " << reason << Qt::endl;
-            return 2;
-        }
+        if (!reason.isEmpty())
+            return fail(2, QStringLiteral("line %1: %2").arg(number).arg(reason));
         QApplication::processEvents();
 
         out << "> " << line << '\n';
@@ -477,9 +543,11 @@ int Replay::Run(QIODevice& in, QTextStream& out, QTextStream& err)
         for (std::size_t i = 0; i < controls_.size(); ++i)
             if (dump || before[qsizetype(i)] != after[qsizetype(i)])
                 out << controls_[i].name << ' ' << after[qsizetype(i)] << '\n';
+        if (writeFailed())
+            return 3;
     }
     out.flush();
-    return 0;
+    return writeFailed() ? 3 : 0;
 }
 
 }  // namespace peg

@@ -16,11 +16,16 @@ class TForm1;
 class RecordingBoxes;
 class RecordingHelp;
 
+// The longest script line read, without its line end: far more than a paste
+// of a full entry written in \u escapes, yet a stream without line ends is
+// refused after it instead of being read without end.
+inline constexpr qint64 kLineLimit = qint64(1) << 20;
+
 class Replay {
 public:
     Replay(TForm1& form, RecordingBoxes& boxes, RecordingHelp& help);
     // Runs the script, UTF-8 lines; 0 at its end, 2 at the first line that
-    // cannot be run.
+    // cannot be read or run, 3 when the output cannot be written.
     int Run(QIODevice& in, QTextStream& out, QTextStream& err);
 
 private:
