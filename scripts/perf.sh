@@ -58,7 +58,7 @@ QT_QPA_PLATFORM=offscreen $build/tests/soak/pegulator-soak --seed 2 --actions "$
     --every $((SOAK_ACTIONS / 10)) 2>/dev/null | grep '^soak:' >"$out/soak.txt"
 
 python3 - "$out" "$PAIRS" "$FUZZ_SECONDS" "$SOAK_ACTIONS" <<'PY'
-import csv, platform, statistics, subprocess, sys
+import csv, os, platform, statistics, subprocess, sys
 out, pairs, fuzz_seconds, soak_actions = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
 def load(name):
     return [tuple(map(float, l.split())) for l in open(f"{out}/{name}") if l.strip()]
@@ -117,6 +117,8 @@ for t in ("text", "recalc"):
     s = {k.strip(): v.strip() for k, v in (l[len("stat::"):].split(":", 1) for l in open(f"{out}/fuzz-{t}.txt"))}
     md.append(f"| fuzz_{t} | {s.get('number_of_executed_units')} | {s.get('average_exec_per_sec')} | "
               f"{s.get('new_units_added')} |")
+if os.path.exists("docs/fuzz-long-runs.md"):  # the long runs are made by hand and kept across regenerations
+    md += ["", open("docs/fuzz-long-runs.md").read().rstrip()]
 md += ["", "## Soak", "", f"`pegulator-soak --seed 2 --actions {soak_actions} --every {soak_actions // 10}`, "
        "RelWithDebInfo build: the heap in use and the resident memory along the session, then after the warm-up "
        "and at the end.", "", "```"]
