@@ -14,7 +14,7 @@
 
 #include "Unit2.h"
 #include "core/fault.h"
-#include "key_filter.h"
+#include "decimal_key.h"
 #include "page_text.h"
 #include "qt_controls.h"
 #include "sheets/cable_sheet.h"

@@ -5,7 +5,7 @@
 
 #include "calc/cable/cable_loss.h"
 #include "sheet.h"
-#include "ui_TabSheet6.h"
+#include "ui_cable_sheet.h"
 
 namespace peg {
 

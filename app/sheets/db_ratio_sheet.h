@@ -4,7 +4,7 @@
 
 #include "calc/levels/db_ratio.h"
 #include "sheet.h"
-#include "ui_TabSheet2.h"
+#include "ui_db_ratio_sheet.h"
 
 namespace peg {
 

@@ -4,7 +4,7 @@
 
 #include "calc/levels/dbm.h"
 #include "sheet.h"
-#include "ui_TabSheet3.h"
+#include "ui_dbm_sheet.h"
 
 namespace peg {
 

@@ -4,7 +4,7 @@
 
 #include "calc/levels/dbuv.h"
 #include "sheet.h"
-#include "ui_TabSheet4.h"
+#include "ui_dbuv_sheet.h"
 
 namespace peg {
 

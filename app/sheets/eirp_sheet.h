@@ -5,7 +5,7 @@
 
 #include "calc/cable/eirp.h"
 #include "sheet.h"
-#include "ui_TabSheet7.h"
+#include "ui_eirp_sheet.h"
 
 namespace peg {
 

@@ -4,7 +4,7 @@
 
 #include "calc/field/field.h"
 #include "sheet.h"
-#include "ui_TabSheet9.h"
+#include "ui_field_sheet.h"
 
 namespace peg {
 

@@ -5,7 +5,7 @@
 
 #include "calc/swr/swr.h"
 #include "sheet.h"
-#include "ui_TabSheet8.h"
+#include "ui_swr_sheet.h"
 
 namespace peg {
 

@@ -4,7 +4,7 @@
 
 #include "calc/levels/two_port.h"
 #include "sheet.h"
-#include "ui_TabSheet10.h"
+#include "ui_two_port_sheet.h"
 
 namespace peg {
 

@@ -4,7 +4,7 @@
 
 #include "calc/levels/voltage.h"
 #include "sheet.h"
-#include "ui_TabSheet1.h"
+#include "ui_voltage_sheet.h"
 
 namespace peg {
 
