@@ -92,8 +92,6 @@ std::optional<Real> Rounded(bool negative, U128 x, int f, bool sticky)
     return RealOf({static_cast<std::uint16_t>(bits->signExponent | (negative ? kRealSign : 0)), bits->significand});
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 std::optional<Decimal18> FastSignificant18(Real a)

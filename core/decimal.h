@@ -15,6 +15,9 @@
 
 namespace peg {
 
+// An ASCII digit, whatever the locale (std::isdigit follows it).
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // digits · 10^exponent with 10^17 ≤ digits < 10^18.
 struct Decimal18 {
     std::uint64_t digits;

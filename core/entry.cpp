@@ -11,8 +11,6 @@ namespace peg {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The exact decimal-to-binary step: the decimal value rounded once to the
 // working precision, subnormals and overflow included. MPFR reads '.' as the
 // decimal point whatever locale the toolkit has set for the process.

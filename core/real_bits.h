@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "extended_format.h"
 #include "number.h"
 
 namespace peg {
@@ -38,10 +39,6 @@ inline Real RealOf(RealBits bits)
     return x;
 #endif
 }
-
-inline constexpr int kRealBias = 16383;
-inline constexpr std::uint16_t kRealSign = 0x8000;
-inline constexpr int kRealMaxExponent = 0x7fff;
 
 inline bool IsInfinite(Real x)
 {

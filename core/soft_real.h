@@ -21,6 +21,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "extended_format.h"
+
 namespace peg {
 
 class SoftReal {
@@ -38,7 +40,7 @@ public:
             return;
         const int shift = std::countl_zero(magnitude);
         significand_ = magnitude << shift;
-        signExponent_ = static_cast<std::uint16_t>((negative ? kSign : 0) | (kBias + 63 - shift));
+        signExponent_ = static_cast<std::uint16_t>((negative ? kRealSign : 0) | (kRealBias + 63 - shift));
     }
 
     // A long double literal or value, rounded to 64 bits to nearest, ties to
@@ -59,10 +61,10 @@ public:
     constexpr std::uint16_t SignExponent() const { return signExponent_; }
     constexpr std::uint64_t Significand() const { return significand_; }
 
-    constexpr bool IsNan() const { return Exponent() == kMaxExponent && (significand_ << 1) != 0; }
-    constexpr bool IsInf() const { return Exponent() == kMaxExponent && (significand_ << 1) == 0; }
+    constexpr bool IsNan() const { return Exponent() == kRealMaxExponent && (significand_ << 1) != 0; }
+    constexpr bool IsInf() const { return Exponent() == kRealMaxExponent && (significand_ << 1) == 0; }
     constexpr bool IsZero() const { return Exponent() == 0 && significand_ == 0; }
-    constexpr bool SignBit() const { return (signExponent_ & kSign) != 0; }
+    constexpr bool SignBit() const { return (signExponent_ & kRealSign) != 0; }
 
     // Cut toward zero, as a cast of a floating value does; a value out of the
     // integer's range gives its lowest value, as the x87 store does.
@@ -71,7 +73,7 @@ public:
     {
         if (IsNan() || IsInf())
             return std::numeric_limits<I>::min();
-        const int exponent = Exponent() - kBias;  // value = significand · 2^(exponent - 63)
+        const int exponent = Exponent() - kRealBias;  // value = significand · 2^(exponent - 63)
         if (IsZero() || exponent < 0)
             return 0;
         if (exponent > 63)
@@ -97,10 +99,10 @@ public:
         if (IsInf())
             return sign * std::numeric_limits<long double>::infinity();
         const int exponent = Exponent() == 0 ? 1 : Exponent();
-        return sign * std::ldexp(static_cast<long double>(significand_), exponent - kBias - 63);
+        return sign * std::ldexp(static_cast<long double>(significand_), exponent - kRealBias - 63);
     }
 
-    constexpr SoftReal operator-() const { return FromBits(signExponent_ ^ kSign, significand_); }
+    constexpr SoftReal operator-() const { return FromBits(signExponent_ ^ kRealSign, significand_); }
     constexpr SoftReal operator+() const { return *this; }
 
     friend constexpr SoftReal operator+(SoftReal a, SoftReal b) { return Add(a, b, false); }
@@ -122,9 +124,6 @@ public:
 private:
     using Wide = unsigned __int128;
 
-    static constexpr std::uint16_t kSign = 0x8000;
-    static constexpr int kBias = 16383;
-    static constexpr int kMaxExponent = 0x7fff;
     static constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 
     // A finite nonzero value as significand · 2^exponent, the significand's
@@ -135,24 +134,27 @@ private:
         std::uint64_t significand;
     };
 
-    constexpr int Exponent() const { return signExponent_ & kMaxExponent; }
+    constexpr int Exponent() const { return signExponent_ & kRealMaxExponent; }
 
     constexpr Unpacked Unpack() const
     {
         if (Exponent() == 0) {
             const int shift = std::countl_zero(significand_);
-            return {SignBit(), 1 - kBias - 63 - shift, significand_ << shift};
+            return {SignBit(), 1 - kRealBias - 63 - shift, significand_ << shift};
         }
-        return {SignBit(), Exponent() - kBias - 63, significand_};
+        return {SignBit(), Exponent() - kRealBias - 63, significand_};
     }
 
-    static constexpr SoftReal Zero(bool negative) { return FromBits(negative ? kSign : 0, 0); }
+    static constexpr SoftReal Zero(bool negative) { return FromBits(negative ? kRealSign : 0, 0); }
     static constexpr SoftReal Infinity(bool negative)
     {
-        return FromBits((negative ? kSign : 0) | kMaxExponent, kLeadingBit);
+        return FromBits((negative ? kRealSign : 0) | kRealMaxExponent, kLeadingBit);
     }
     // The x87's default NaN ("real indefinite").
-    static constexpr SoftReal DefaultNan() { return FromBits(kSign | kMaxExponent, kLeadingBit | kLeadingBit >> 1); }
+    static constexpr SoftReal DefaultNan()
+    {
+        return FromBits(kRealSign | kRealMaxExponent, kLeadingBit | kLeadingBit >> 1);
+    }
     static constexpr SoftReal Quieted(SoftReal x)
     {
         return FromBits(x.signExponent_, x.significand_ | kLeadingBit >> 1);
@@ -182,8 +184,8 @@ private:
     {
         const int zeros = LeadingZeros(m);
         m <<= zeros;
-        exponent -= zeros;                    // value = m · 2^exponent, leading bit 127
-        int biased = exponent + 127 + kBias;  // of the leading bit, were the result normal
+        exponent -= zeros;                        // value = m · 2^exponent, leading bit 127
+        int biased = exponent + 127 + kRealBias;  // of the leading bit, were the result normal
         if (biased <= 0) {
             // Subnormal: the significand keeps only the bits from 2^-16445 on.
             m = ShiftRightSticky(m, 1 - biased);
@@ -202,9 +204,9 @@ private:
                 biased = 1;  // a subnormal rounded up to the smallest normal
             }
         }
-        if (biased >= kMaxExponent)
+        if (biased >= kRealMaxExponent)
             return Infinity(negative);
-        return FromBits(static_cast<std::uint16_t>((negative ? kSign : 0) | biased), significand);
+        return FromBits(static_cast<std::uint16_t>((negative ? kRealSign : 0) | biased), significand);
     }
 
     static constexpr SoftReal Add(SoftReal a, SoftReal b, bool subtract)

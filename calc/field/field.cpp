@@ -58,6 +58,11 @@ void WriteMilli(Real x, const char* unit, Caption& header, Caption& value)
     value.SetText(text.value);
 }
 
+// The levels of a field strength: E in dBV/m, H in dBmA/m. A zero field has
+// no level; a negative one faults in the logarithm.
+std::string VoltLevelText(Real e) { return e == 0 ? kNoValue : FixedText(20 * Log10(e), 2, 1); }
+std::string MilliampLevelText(Real h) { return h == 0 ? kNoValue : FixedText(20 * Log10(h * 1000), 2, 1); }
+
 }  // namespace
 
 void Edit5Change(const FieldPage& page)
@@ -70,8 +75,8 @@ void Edit5Change(const FieldPage& page)
     WriteMilli(h, kAmperesCaption, page.Label35, page.Label32);
 
     // A negative field strength has no level: the logarithm faults here.
-    page.Label31.SetText(e == 0 ? kNoValue : FixedText(20 * Log10(e), 2, 1));
-    page.Label33.SetText(h == 0 ? kNoValue : FixedText(20 * Log10(h * 1000), 2, 1));
+    page.Label31.SetText(VoltLevelText(e));
+    page.Label33.SetText(MilliampLevelText(h));
 }
 
 void Edit6Change(const FieldPage& page)
@@ -83,8 +88,8 @@ void Edit6Change(const FieldPage& page)
     const Real e = Store(h * kWaveImpedance);
     WriteMilli(e, kVoltsCaption, page.Label41, page.Label38);
 
-    page.Label39.SetText(e == 0 ? kNoValue : FixedText(20 * Log10(e), 2, 1));
-    page.Label37.SetText(h == 0 ? kNoValue : FixedText(20 * Log10(h * 1000), 2, 1));
+    page.Label39.SetText(VoltLevelText(e));
+    page.Label37.SetText(MilliampLevelText(h));
 }
 
 void Edit7Change(const FieldPage& page)

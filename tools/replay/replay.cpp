@@ -4,8 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +11,12 @@
 #include <QRegularExpression>
 #include <QValidator>
 #include <algorithm>
+#include <type_traits>
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "core/fault.h"
+#include "core/utf8.h"
 #include "qt_controls.h"
 #include "recorder.h"
 #include "widgets/page_control.h"
@@ -120,42 +120,6 @@ std::optional<QString> ParseText(const QString& literal)
 // Characters that no key enters into a one-line field: the C0 and C1
 // controls and DEL (Tab, Enter and Backspace are keys with their own work).
 bool Typeable(char32_t c) { return c >= 0x20 && !(c >= 0x7f && c <= 0x9f); }
-
-// Strict UTF-8: no stray continuation bytes, no overlong forms, no encoded
-// surrogates, nothing above U+10FFFF.
-bool IsUtf8(const QByteArray& bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        const unsigned char b = p[i];
-        int extra = 0;
-        char32_t c = 0, least = 0;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            extra = 1, c = b & 0x1F, least = 0x80;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            extra = 2, c = b & 0x0F, least = 0x800;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            extra = 3, c = b & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + extra >= n)
-            return false;
-        for (int k = 1; k <= extra; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            c = (c << 6) | (p[i + k] & 0x3F);
-        }
-        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return false;
-        i += extra + 1;
-    }
-    return true;
-}
 
 // A piece of a refused line as its message quotes it: control characters
 // escaped as in the JSON output, so that none of them reaches a terminal,
@@ -289,6 +253,22 @@ void Replay::Key(QWidget* target, int key, const QString& text)
     QApplication::sendEvent(target, &release);
 }
 
+// How a refusal names the kind of control a command needs.
+template <class T>
+constexpr const char* KindName()
+{
+    if constexpr (std::is_same_v<T, QLineEdit>)
+        return "an entry";
+    else if constexpr (std::is_same_v<T, QComboBox>)
+        return "a list";
+    else if constexpr (std::is_same_v<T, RadioGroup>)
+        return "a radio group";
+    else if constexpr (std::is_same_v<T, QPushButton>)
+        return "a button";
+    else
+        return "a control";
+}
+
 // The commands of the protocol: each with the form of its argument and the
 // action that runs it on the named control. An action returns the reason the
 // line cannot run, or nothing.
@@ -300,14 +280,14 @@ struct Replay::Command {
 };
 
 const Replay::Command Replay::kCommands[] = {
-    {QLatin1StringView("type"), true, ArgumentForm::Text, &Replay::Type},
-    {QLatin1StringView("paste"), true, ArgumentForm::Text, &Replay::Paste},
-    {QLatin1StringView("erase"), true, ArgumentForm::Count, &Replay::Erase},
-    {QLatin1StringView("pick"), true, ArgumentForm::Count, &Replay::Pick},
-    {QLatin1StringView("click"), true, ArgumentForm::Count, &Replay::Click},
-    {QLatin1StringView("help"), true, ArgumentForm::None, &Replay::Help},
+    {QLatin1StringView("type"), true, ArgumentForm::Text, &Replay::On<QLineEdit, &Replay::Type>},
+    {QLatin1StringView("paste"), true, ArgumentForm::Text, &Replay::On<QLineEdit, &Replay::Paste>},
+    {QLatin1StringView("erase"), true, ArgumentForm::Count, &Replay::On<QLineEdit, &Replay::Erase>},
+    {QLatin1StringView("pick"), true, ArgumentForm::Count, &Replay::On<QComboBox, &Replay::Pick>},
+    {QLatin1StringView("click"), true, ArgumentForm::Count, &Replay::On<RadioGroup, &Replay::Click>},
+    {QLatin1StringView("help"), true, ArgumentForm::None, &Replay::On<QWidget, &Replay::Help>},
     {QLatin1StringView("menu"), true, ArgumentForm::None, &Replay::Menu},
-    {QLatin1StringView("press"), true, ArgumentForm::None, &Replay::Press},
+    {QLatin1StringView("press"), true, ArgumentForm::None, &Replay::On<QPushButton, &Replay::Press>},
     {QLatin1StringView("dump"), false, ArgumentForm::None, &Replay::Dump},
 };
 
@@ -371,26 +351,20 @@ QString Replay::Menu(const QString& name, const Argument&)
     return {};
 }
 
-template <class T>
-T* Replay::Control(const QString& name, QString& reason, const char* kind) const
+template <class T, QString (Replay::*Action)(T*, const Replay::Argument&)>
+QString Replay::On(const QString& name, const Argument& argument)
 {
     QWidget* widget = Find(name);
-    if (!widget) {
-        reason = QStringLiteral("no control '%1'").arg(Quoted(name));
-        return nullptr;
-    }
+    if (!widget)
+        return QStringLiteral("no control '%1'").arg(Quoted(name));
     T* control = qobject_cast<T*>(widget);
     if (!control)
-        reason = QStringLiteral("'%1' is not %2").arg(Quoted(name), QLatin1String(kind));
-    return control;
+        return QStringLiteral("'%1' is not %2").arg(Quoted(name), QLatin1String(KindName<T>()));
+    return (this->*Action)(control, argument);
 }
 
-QString Replay::Type(const QString& name, const Argument& argument)
+QString Replay::Type(QLineEdit* edit, const Argument& argument)
 {
-    QString reason;
-    auto* edit = Control<QLineEdit>(name, reason, "an entry");
-    if (!edit)
-        return reason;
     const QList<uint> characters = argument.text.toUcs4();
     for (const uint ch : characters)
         if (!Typeable(ch))
@@ -412,12 +386,8 @@ QString Replay::Type(const QString& name, const Argument& argument)
     return {};
 }
 
-QString Replay::Paste(const QString& name, const Argument& argument)
+QString Replay::Paste(QLineEdit* edit, const Argument& argument)
 {
-    QString reason;
-    auto* edit = Control<QLineEdit>(name, reason, "an entry");
-    if (!edit)
-        return reason;
     // The field's own rule for what it accepts decides; a text it refuses
     // leaves it as it was. setText() then makes the one change a paste over
     // the whole text makes (and starts a fresh undo history, which no line of
@@ -430,12 +400,8 @@ QString Replay::Paste(const QString& name, const Argument& argument)
     return {};
 }
 
-QString Replay::Erase(const QString& name, const Argument& argument)
+QString Replay::Erase(QLineEdit* edit, const Argument& argument)
 {
-    QString reason;
-    auto* edit = Control<QLineEdit>(name, reason, "an entry");
-    if (!edit)
-        return reason;
     Focus(edit);
     edit->end(false);
     // Backspace in an empty field changes nothing: stop there, however many
@@ -445,49 +411,33 @@ QString Replay::Erase(const QString& name, const Argument& argument)
     return {};
 }
 
-QString Replay::Pick(const QString& name, const Argument& argument)
+QString Replay::Pick(QComboBox* box, const Argument& argument)
 {
-    QString reason;
-    auto* box = Control<QComboBox>(name, reason, "a list");
-    if (!box)
-        return reason;
     if (argument.count >= box->count())
-        return QStringLiteral("no item %1 in '%2'").arg(argument.count).arg(Quoted(name));
+        return QStringLiteral("no item %1 in '%2'").arg(argument.count).arg(Quoted(box->objectName()));
     box->setCurrentIndex(argument.count);
     return {};
 }
 
-QString Replay::Click(const QString& name, const Argument& argument)
+QString Replay::Click(RadioGroup* group, const Argument& argument)
 {
-    QString reason;
-    auto* group = Control<RadioGroup>(name, reason, "a radio group");
-    if (!group)
-        return reason;
     if (argument.count >= group->items().size())
-        return QStringLiteral("no button %1 in '%2'").arg(argument.count).arg(Quoted(name));
+        return QStringLiteral("no button %1 in '%2'").arg(argument.count).arg(Quoted(group->objectName()));
     ShowPageOf(group);
     group->button(argument.count)->click();
     return {};
 }
 
-QString Replay::Help(const QString& name, const Argument&)
+QString Replay::Help(QWidget* widget, const Argument&)
 {
-    QString reason;
-    auto* widget = Control<QWidget>(name, reason, "a control");
-    if (!widget)
-        return reason;
     Focus(widget);
     QWidget* focused = widget->focusProxy() ? widget->focusProxy() : widget;
     Key(focused, Qt::Key_F1, {});
     return {};
 }
 
-QString Replay::Press(const QString& name, const Argument&)
+QString Replay::Press(QPushButton* button, const Argument&)
 {
-    QString reason;
-    auto* button = Control<QPushButton>(name, reason, "a button");
-    if (!button)
-        return reason;
     button->click();
     return {};
 }
@@ -518,7 +468,7 @@ int Replay::Run(QIODevice& in, QTextStream& out, QTextStream& err)
             return fail(2, QStringLiteral("line %1: longer than %2 bytes").arg(number).arg(kLineLimit));
         if (bytes.endsWith('\r'))
             bytes.chop(1);
-        if (!IsUtf8(bytes))
+        if (!Utf16Length(std::string_view(bytes.constData(), std::size_t(bytes.size()))))
             return fail(2, QStringLiteral("line %1: not UTF-8").arg(number));
         const QString line = QString::fromUtf8(bytes);
         const QString trimmed = line.trimmed();

@@ -8,10 +8,14 @@
 #include <QTextStream>
 #include <vector>
 
+class QComboBox;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace peg {
 
+class RadioGroup;
 class TForm1;
 class RecordingBoxes;
 class RecordingHelp;
@@ -42,18 +46,19 @@ private:
     };
     struct Command;
     static const Command kCommands[];
-    QString Type(const QString& name, const Argument& argument);
-    QString Paste(const QString& name, const Argument& argument);
-    QString Erase(const QString& name, const Argument& argument);
-    QString Pick(const QString& name, const Argument& argument);
-    QString Click(const QString& name, const Argument& argument);
-    QString Help(const QString& name, const Argument& argument);
+    // A command on one control of kind T: the control is looked up and
+    // refused here, once for all of them, and Action sees it found.
+    template <class T, QString (Replay::*Action)(T*, const Argument&)>
+    QString On(const QString& name, const Argument& argument);
+    QString Type(QLineEdit* edit, const Argument& argument);
+    QString Paste(QLineEdit* edit, const Argument& argument);
+    QString Erase(QLineEdit* edit, const Argument& argument);
+    QString Pick(QComboBox* box, const Argument& argument);
+    QString Click(RadioGroup* group, const Argument& argument);
+    QString Help(QWidget* widget, const Argument& argument);
+    QString Press(QPushButton* button, const Argument& argument);
     QString Menu(const QString& name, const Argument& argument);
-    QString Press(const QString& name, const Argument& argument);
     QString Dump(const QString& name, const Argument& argument);
-    // The control `name` as a T, or null with the reason in `reason`.
-    template <class T>
-    T* Control(const QString& name, QString& reason, const char* kind) const;
     QWidget* Find(const QString& name) const;
     void ShowPageOf(QWidget* widget);
     void Focus(QWidget* widget);
