@@ -16,31 +16,11 @@
 #include "widgets/result_label.h"
 
 using peg::ResultLabel;
+using peg::test::Drive;
+using peg::test::Turn;
 using peg::test::Window;
 
 namespace {
-
-// One input of a page: an entry's text ("Edit18=1"), a list's item
-// ("ComboBox1#13") or a radio group's button ("RadioGroup2#2").
-void Drive(const Window& w, const QString& action)
-{
-    const qsizetype eq = action.indexOf('='), hash = action.indexOf('#');
-    if (eq > 0) {
-        w.find<QLineEdit>(action.left(eq).toLatin1())->setText(action.mid(eq + 1));
-    } else if (action.startsWith(QLatin1String("ComboBox"))) {
-        w.find<QComboBox>(action.left(hash).toLatin1())->setCurrentIndex(action.mid(hash + 1).toInt());
-    } else {
-        w.find<peg::RadioGroup>(action.left(hash).toLatin1())->button(action.mid(hash + 1).toInt())->click();
-    }
-}
-
-QWidget* Turn(const Window& w, int page, const QStringList& inputs = {})
-{
-    w.form->PageControl1()->setCurrentIndex(page);
-    for (const QString& input : inputs)
-        Drive(w, input);
-    return w.form->PageControl1()->page(page);
-}
 
 // Copies `result` as a user does: a click on it, then Ctrl+C.
 QString CopyOf(ResultLabel* result)

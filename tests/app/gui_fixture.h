@@ -4,15 +4,21 @@
 // fails a test in which a modal box opens unexpectedly.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "Unit1.h"
 #include "core/separator.h"
 #include "recorder.h"
 #include "startup.h"
+#include "widgets/page_control.h"
+#include "widgets/radio_group.h"
 
 namespace peg::test {
 
@@ -37,6 +43,29 @@ struct Window {
         return widget;
     }
 };
+
+// One input of a page: an entry's text ("Edit18=1,3E19"), a list's item
+// ("ComboBox1#13") or a radio group's button ("RadioGroup2#2").
+inline void Drive(const Window& w, const QString& action)
+{
+    const qsizetype eq = action.indexOf('='), hash = action.indexOf('#');
+    if (eq > 0) {
+        w.find<QLineEdit>(action.left(eq).toLatin1())->setText(action.mid(eq + 1));
+    } else if (action.startsWith(QLatin1String("ComboBox"))) {
+        w.find<QComboBox>(action.left(hash).toLatin1())->setCurrentIndex(action.mid(hash + 1).toInt());
+    } else {
+        w.find<RadioGroup>(action.left(hash).toLatin1())->button(action.mid(hash + 1).toInt())->click();
+    }
+}
+
+// Turns the window to `page`, drives the inputs there and returns the page.
+inline QWidget* Turn(const Window& w, int page, const QStringList& inputs = {})
+{
+    w.form->PageControl1()->setCurrentIndex(page);
+    for (const QString& input : inputs)
+        Drive(w, input);
+    return w.form->PageControl1()->page(page);
+}
 
 // A modal box that nobody expected would block the test forever. The
 // watchdog runs through every GUI test: it closes such a box and fails the

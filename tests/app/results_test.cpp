@@ -19,35 +19,14 @@
 #include "widgets/result_label.h"
 
 using peg::ResultLabel;
+using peg::test::Drive;
+using peg::test::Turn;
 using peg::test::Window;
 using Fit = peg::ResultLabel::Fit;
 
 namespace {
 
-// One input of a page: an entry's text ("Edit18=1,3E19"), a list's item
-// ("ComboBox1#13") or a radio group's button ("RadioGroup2#2").
-void Drive(const Window& w, const QString& action)
-{
-    const qsizetype eq = action.indexOf('='), hash = action.indexOf('#');
-    if (eq > 0) {
-        w.find<QLineEdit>(action.left(eq).toLatin1())->setText(action.mid(eq + 1));
-    } else if (action.startsWith(QLatin1String("ComboBox"))) {
-        w.find<QComboBox>(action.left(hash).toLatin1())->setCurrentIndex(action.mid(hash + 1).toInt());
-    } else {
-        w.find<peg::RadioGroup>(action.left(hash).toLatin1())->button(action.mid(hash + 1).toInt())->click();
-    }
-}
-
 QRect OnPage(const QWidget* w, const QWidget* page) { return {w->mapTo(page, QPoint(0, 0)), w->size()}; }
-
-// Turns the window to `page`, drives the inputs there and returns the page.
-QWidget* Turn(const Window& w, int page, const QStringList& inputs = {})
-{
-    w.form->PageControl1()->setCurrentIndex(page);
-    for (const QString& input : inputs)
-        Drive(w, input);
-    return w.form->PageControl1()->page(page);
-}
 
 // A control that shows something beside a result: any widget but a plain
 // label without text.
