@@ -2,21 +2,8 @@
 // TForm1: the main window. It holds the nine tab pages in their order, the
 // menu, F1 help, the About box, and the one place where a fault ends up.
 //
-// How a keystroke travels:
-//
-//   QLineEdit (key passes DecimalKeyFilterObject, text changes)
-//     -> textChanged, wired in the page's Sheet to its recalculation
-//     -> TForm1::Recalculate, which runs it and catches CalcFault
-//     -> the calculator (calc/), which reads the page struct's Entry and
-//        Choice adapters, computes in the number carrier, and writes its
-//        results through the Caption and Bar adapters into the labels
-//     -> a CalcFault ends the run at its step; Recalculate shows the fault
-//        box, and the labels written before the fault keep their new texts.
-//
-// A recalculation that empties its own entry after a range warning sets the
-// QLineEdit's text; textChanged fires before setText returns, so the page's
-// recalculation runs once more, nested, and the first run then goes on.
-// Lists fire on another item chosen, radio groups on another button chosen.
+// How a keystroke travels from the entry to the painted result, and where
+// each kind of change goes: docs/architecture.md.
 #pragma once
 
 #include <QMainWindow>
