@@ -7,9 +7,11 @@
 #include <QShortcut>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
+#include <algorithm>
 
 #include "accessibility.h"
 #include "fit_text.h"
+#include "geometry.h"
 
 namespace peg {
 
@@ -26,42 +28,16 @@ public:
     // Lays the tabs out for the given width; returns the height of all rows.
     int arrange(int width)
     {
-        rects_.clear();
+        QList<int> widths;
+        for (int i = 0; i < control_->count(); ++i)
+            widths.append(tabWidth(i));
         const int rowHeight = fontMetrics().height() + 7;
-        QList<QList<int>> rows{{}};
-        int used = 0;
-        for (int i = 0; i < control_->count(); ++i) {
-            const int w = tabWidth(i);
-            if (!rows.last().isEmpty() && used + w > width) {
-                rows.append(QList<int>());
-                used = 0;
-            }
-            rows.last().append(i);
-            used += w;
-        }
-        // The row holding the chosen tab stands next to the page, as wrapped
-        // tabs on the classic desktop do.
-        for (int r = 0; r + 1 < rows.size(); ++r)
-            if (rows[r].contains(control_->currentIndex())) {
-                rows.append(rows.takeAt(r));
-                break;
-            }
-        rects_.resize(control_->count());
-        // Stretch every row to the full width, as wrapped tabs do.
-        for (int r = 0; r < rows.size(); ++r) {
-            int natural = 0;
-            for (int i : rows[r])
-                natural += tabWidth(i);
-            int x = 0;
-            for (int k = 0; k < rows[r].size(); ++k) {
-                const int i = rows[r][k];
-                const int w = k + 1 == rows[r].size() ? width - x : tabWidth(i) * width / qMax(1, natural);
-                rects_[i] = QRect(x, r * rowHeight, w, rowHeight);
-                x += w;
-            }
-        }
+        rects_ = LayOutTabs(widths, control_->currentIndex(), width, rowHeight);
         update();
-        return int(rows.size()) * rowHeight;
+        int height = rowHeight;
+        for (const QRect& box : rects_)
+            height = std::max(height, box.bottom() + 1);
+        return height;
     }
 
 protected:

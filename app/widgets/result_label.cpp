@@ -15,6 +15,7 @@
 
 #include "core/copy_text.h"
 #include "core/separator.h"
+#include "geometry.h"
 
 namespace peg {
 
@@ -30,77 +31,39 @@ constexpr int kFrame = 2;
 
 int Advance(const QFont& font, const QString& text) { return QFontMetrics(font).horizontalAdvance(text); }
 
-// Whether two boxes share a row: some of their heights overlap.
-bool SameRow(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
-
-// The stretch [left, right] of its row, in its parent, that no control and
-// no frame takes from a result: the free space beside its box, up to a few
-// pixels short of them. The results of the row share it among themselves.
+// The stretch of its row, in its parent, that no control and no frame takes
+// from a result: the results of the row share it among themselves.
 std::pair<int, int> Room(const ResultLabel* result)
 {
     const QWidget* parent = result->parentWidget();
-    const QRect home = result->homeBox();
-    const int edge = (qobject_cast<const QGroupBox*>(parent) ? kFrame : 0) + kGap;
-    int left = edge;
-    int right = parent->width() - 1 - edge;
+    QList<QRect> others;
     for (const QObject* o : parent->children()) {
         const auto* w = qobject_cast<const QWidget*>(o);
         if (!w || w->isWindow() || !w->isVisibleTo(parent) || qobject_cast<const ResultLabel*>(w))
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(w); label && label->text().isEmpty())
             continue;  // draws nothing
-        const QRect g = w->geometry();
-        if (g.isEmpty() || !SameRow(g, home))
-            continue;
-        if (g.left() > home.right())
-            right = std::min(right, g.left() - 1 - kGap);
-        else if (g.right() < home.left())
-            left = std::max(left, g.right() + 1 + kGap);
+        others.append(w->geometry());
     }
-    return {left, right};
+    const int edge = (qobject_cast<const QGroupBox*>(parent) ? kFrame : 0) + kGap;
+    return FreeStretch(result->homeBox(), parent->width(), edge, kGap, others);
 }
 
-// One result of a row while the row is fitted: the room that controls and
-// frames leave it, and how wide it is drawn, at which size.
+// One result of a row while the row is fitted: where it may go, and how it
+// is drawn, at which size.
 struct Slot {
     ResultLabel* result;
-    QRect home;
-    int left;  // the room, always at least the home box
-    int right;
+    RowBox box;
     ResultLabel::Fit fit = ResultLabel::Fit::Box;
     int pixels = 0;
-    int width = 0;
 };
 
-// The free pixels kept between two neighbouring results: kGap, or what their
-// own boxes keep where that is less.
-int Separation(const Slot& a, const Slot& b) { return std::min(kGap, b.home.left() - a.home.right() - 1); }
-
-// Places the row's boxes at their widths: each within its room and over its
-// own box, apart from its neighbours, as near to centred on its own box as
-// they let it. Empty when the widths do not fit.
 std::optional<QList<int>> Place(const QList<Slot>& row)
 {
-    const qsizetype n = row.size();
-    QList<int> lowest(n), highest(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        const Slot& s = row[i];
-        lowest[i] = std::max(s.left, s.home.right() + 1 - s.width);
-        highest[i] = std::min(s.right + 1 - s.width, s.home.left());
-        if (i > 0)
-            lowest[i] = std::max(lowest[i], lowest[i - 1] + row[i - 1].width + Separation(row[i - 1], s));
-        if (lowest[i] > highest[i])
-            return std::nullopt;
-    }
-    for (qsizetype i = n - 2; i >= 0; --i)
-        highest[i] = std::min(highest[i], highest[i + 1] - Separation(row[i], row[i + 1]) - row[i].width);
-    QList<int> x(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        const int from =
-            i > 0 ? std::max(lowest[i], x[i - 1] + row[i - 1].width + Separation(row[i - 1], row[i])) : lowest[i];
-        x[i] = std::clamp(row[i].home.center().x() - row[i].width / 2, from, highest[i]);
-    }
-    return x;
+    QList<RowBox> boxes;
+    for (const Slot& s : row)
+        boxes.append(s.box);
+    return PlaceRow(boxes, kGap);
 }
 
 }  // namespace
@@ -154,37 +117,38 @@ void ResultLabel::fit()
         home_ = geometry();
     QList<Slot> row;
     if (!parentWidget()) {
-        row.append({this, home_, home_.left(), home_.right()});
+        row.append({this, {home_, home_.left(), home_.right(), 0}});
     } else {
         for (QObject* o : parentWidget()->children())
             if (auto* result = qobject_cast<ResultLabel*>(o); result && SameRow(result->homeBox(), home_))
-                row.append({result, result->homeBox(), 0, 0});
-        std::sort(row.begin(), row.end(), [](const Slot& a, const Slot& b) { return a.home.left() < b.home.left(); });
+                row.append({result, {result->homeBox(), 0, 0, 0}});
+        std::sort(row.begin(), row.end(),
+                  [](const Slot& a, const Slot& b) { return a.box.home.left() < b.box.home.left(); });
     }
     bool grown = false;
     for (Slot& s : row) {
-        s.width = Advance(s.result->font(), s.result->text()) + 2 * kSpace;
-        s.fit = s.width > s.home.width() && !s.result->text().isEmpty() ? Fit::Grown : Fit::Box;
-        s.width = std::max(s.width, s.home.width());
+        s.box.width = Advance(s.result->font(), s.result->text()) + 2 * kSpace;
+        s.fit = s.box.width > s.box.home.width() && !s.result->text().isEmpty() ? Fit::Grown : Fit::Box;
+        s.box.width = std::max(s.box.width, s.box.home.width());
         // The face's own pixel size, also where it was given in points.
         s.pixels = QFontInfo(s.result->font()).pixelSize();
         grown = grown || s.fit == Fit::Grown;
         // Room beside its box only matters to a row where a text needs it.
-        s.left = s.home.left();
-        s.right = s.home.right();
+        s.box.left = s.box.home.left();
+        s.box.right = s.box.home.right();
     }
     if (grown && parentWidget()) {
         for (Slot& s : row) {
             const auto [left, right] = Room(s.result);
-            s.left = std::min(left, s.home.left());
-            s.right = std::max(right, s.home.right());
+            s.box.left = std::min(left, s.box.home.left());
+            s.box.right = std::max(right, s.box.home.right());
         }
     }
     std::optional<QList<int>> x;
     while (!(x = Place(row))) {
         Slot* widest = nullptr;
         for (Slot& s : row)
-            if (s.width > s.home.width() && (!widest || s.width > widest->width))
+            if (s.box.width > s.box.home.width() && (!widest || s.box.width > widest->box.width))
                 widest = &s;
         if (!widest)
             break;  // the page's own boxes overlap: leave them as they are
@@ -192,21 +156,22 @@ void ResultLabel::fit()
             QFont smaller = widest->result->font();
             smaller.setPixelSize(--widest->pixels);
             widest->fit = Fit::Smaller;
-            widest->width = std::max(Advance(smaller, widest->result->text()) + 2 * kSpace, widest->home.width());
+            widest->box.width =
+                std::max(Advance(smaller, widest->result->text()) + 2 * kSpace, widest->box.home.width());
         } else {
             widest->fit = Fit::Elided;
-            --widest->width;
+            --widest->box.width;
         }
     }
     for (qsizetype i = 0; i < row.size(); ++i) {
         const Slot& s = row[i];
         ResultLabel* r = s.result;
-        const QRect box = x ? QRect((*x)[i], s.home.y(), s.width, s.home.height()) : s.home;
+        const QRect box = x ? QRect((*x)[i], s.box.home.y(), s.box.width, s.box.home.height()) : s.box.home;
         QString shown = r->text();
         if (s.fit == Fit::Elided) {
             QFont smaller = r->font();
             smaller.setPixelSize(s.pixels);
-            shown = QFontMetrics(smaller).elidedText(shown, Qt::ElideMiddle, s.width - 2 * kSpace);
+            shown = QFontMetrics(smaller).elidedText(shown, Qt::ElideMiddle, s.box.width - 2 * kSpace);
         }
         r->apply(x ? s.fit : Fit::Box, box, s.fit == Fit::Smaller || s.fit == Fit::Elided ? s.pixels : 0, shown);
     }
