@@ -17,36 +17,6 @@ namespace peg {
 
 namespace {
 
-// The grounds of the pages: green entries, yellow lists, white results, all
-// in black, set as palettes so that no style sheet is needed for them.
-void PaintLikeThePages(QWidget* window)
-{
-    QPalette black = window->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    black.setColor(QPalette::Text, Qt::black);
-    black.setColor(QPalette::ButtonText, Qt::black);
-    window->setPalette(black);
-    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
-        QPalette green = edit->palette();
-        green.setColor(QPalette::Base, QColor(0, 255, 0));
-        edit->setPalette(green);
-    }
-    for (QComboBox* list : window->findChildren<QComboBox*>()) {
-        QPalette yellow = list->palette();
-        yellow.setColor(QPalette::Base, Qt::yellow);
-        yellow.setColor(QPalette::Button, Qt::yellow);
-        list->setPalette(yellow);
-    }
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->property("result").toBool())
-            continue;
-        QPalette white = label->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        label->setPalette(white);
-        label->setAutoFillBackground(true);
-    }
-}
-
 // A result as a copy gives it: the locale's separator in place of the point.
 QString Copied(const QLabel* label)
 {
@@ -93,7 +63,6 @@ SafetyWindow::SafetyWindow(Recalculator& recalculator, HelpViewer& help, QWidget
     ui_.SafetyComboBox1->setMaxVisibleItems(int(kAmateurBands.size()));
     ui_.SafetyComboBox1->setCurrentIndex(-1);
     FillCableNames(ui_.SafetyComboBox2);
-    PaintLikeThePages(this);
     connect(ui_.SafetyCopyButton, &QPushButton::clicked, this, &SafetyWindow::CopyClick);
     // The window takes the size its texts need in the face actually used,
     // and keeps it.
