@@ -36,6 +36,13 @@ Input Item(std::string control, std::string metavar, std::string help, std::vect
 {
     return {Kind::List, std::move(control), {}, std::move(metavar), std::move(help), -1, std::move(items)};
 }
+// A list given by an option and its item.
+Input ItemOption(std::string control, std::vector<std::string> options, std::string metavar, std::string help,
+                 std::vector<std::string> items)
+{
+    return {Kind::List, std::move(control), std::move(options), std::move(metavar), std::move(help),
+            -1,         std::move(items)};
+}
 Result Fixed(std::string control, std::string caption, std::string unit)
 {
     return {std::move(control), std::move(caption), std::move(unit), "", ""};
@@ -412,8 +419,8 @@ std::vector<Page> MakePages()
          .summary = "Sicherheitsabstand einer Antenne im Fernfeld nach BEMFV, Grenzwerte der 26. BImSchV",
          .inputs = {Positional("SafetyEdit1", "MHZ", "Frequenz in MHz"),
                     Option("SafetyEdit2", {"--watt", "--leistung", "--power"}, "P", "Senderleistung in W (PEP)"),
-                    {Kind::List, "SafetyComboBox2", {"--kabel", "--cable"}, "KABEL",
-                     "Kabeltyp; seine Dämpfung gilt, wenn die Kabeltabelle die Frequenz hat", -1, cables},
+                    ItemOption("SafetyComboBox2", {"--kabel", "--cable"}, "KABEL",
+                               "Kabeltyp; seine Dämpfung gilt, wenn die Kabeltabelle die Frequenz hat", cables),
                     Option("SafetyEdit3", {"--laenge", "--länge", "--length"}, "L", "Kabellänge in m"),
                     Option("SafetyEdit4", {"--daempfung", "--dämpfung", "--loss"}, "A",
                            "Kabeldämpfung in dB, wo die Tabelle nicht gilt"),
@@ -422,13 +429,15 @@ std::vector<Page> MakePages()
                     Flag("SafetyRadioGroup1", {"--dbi"}, 1, "G ist in dBi"),
                     Flag("SafetyRadioGroup2", {"--din"}, 0,
                          "Betriebsartfaktor 1,0 nach DIN VDE 0848-1 (so startet das Fenster)"),
-                    Flag("SafetyRadioGroup2", {"--cw-ssb"}, 1, "Betriebsartfaktor 0,5 für CW und SSB (DKE K 764, 2012)"),
+                    Flag("SafetyRadioGroup2", {"--cw-ssb"}, 1,
+                         "Betriebsartfaktor 0,5 für CW und SSB (DKE K 764, 2012)"),
                     Flag("SafetyRadioGroup2", {"--eigen", "--own"}, 2, "Betriebsartfaktor aus --faktor"),
-                    Option("SafetyEdit6", {"--faktor", "--factor"}, "F", "eigener Betriebsartfaktor 0 ... 1 (mit --eigen)"),
+                    Option("SafetyEdit6", {"--faktor", "--factor"}, "F",
+                           "eigener Betriebsartfaktor 0 ... 1 (mit --eigen)"),
                     Option("SafetyEdit7", {"--zeit", "--time"}, "T",
                            "Zeitfaktor: Sendeanteil in 6 Minuten, 0 ... 1 (ohne Angabe 1)")},
-         .keyboardOrder = {"SafetyEdit1", "SafetyEdit2", "SafetyComboBox2", "SafetyEdit3", "SafetyEdit4",
-                           "SafetyEdit5", "SafetyRadioGroup1", "SafetyRadioGroup2", "SafetyEdit6", "SafetyEdit7"},
+         .keyboardOrder = {"SafetyEdit1", "SafetyEdit2", "SafetyComboBox2", "SafetyEdit3", "SafetyEdit4", "SafetyEdit5",
+                           "SafetyRadioGroup1", "SafetyRadioGroup2", "SafetyEdit6", "SafetyEdit7"},
          .groups = {{{"SafetyEdit1", "SafetyEdit2", "SafetyComboBox2", "SafetyEdit3", "SafetyEdit4", "SafetyEdit5",
                       "SafetyRadioGroup1", "SafetyRadioGroup2", "SafetyEdit6", "SafetyEdit7"},
                      {Fixed("SafetyLabel1", "Kabeldämpfung", "dB"), Fixed("SafetyLabel2", "Dämpfung", ""),
@@ -436,7 +445,8 @@ std::vector<Page> MakePages()
                       Written("SafetyLabel5", "EIRP (Spitze)", "SafetyLabel4", "W oder kW"),
                       Fixed("SafetyLabel6", "ERP (Spitze)", "W"), Fixed("SafetyLabel7", "EIRP gemittelt", "W"),
                       Fixed("SafetyLabel8", "ERP gemittelt", "W"), Fixed("SafetyLabel9", "E in V/m, Anhang 1b", ""),
-                      Fixed("SafetyLabel10", "H in A/m, Anhang 1b", ""), Fixed("SafetyLabel11", "E in V/m, Anhang 1a", ""),
+                      Fixed("SafetyLabel10", "H in A/m, Anhang 1b", ""),
+                      Fixed("SafetyLabel11", "E in V/m, Anhang 1a", ""),
                       Fixed("SafetyLabel12", "H in A/m, Anhang 1a", ""), Fixed("SafetyLabel13", "Abstand für E", "m"),
                       Fixed("SafetyLabel14", "Abstand für H", "m"), Fixed("SafetyLabel15", "Sicherheitsabstand", "m"),
                       Fixed("SafetyLabel16", "Nahfeldgrenze λ/(2π)", "m"), Fixed("SafetyLabel17", "Nahfeld", ""),
