@@ -40,6 +40,17 @@ SafetyWindow::SafetyWindow(Recalculator& recalculator, HelpViewer& help, QWidget
             PEG_CONTROL(SafetyLabel17),   PEG_CONTROL(SafetyLabel18)},
       recalc_(recalculator), help_(help)
 {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setObjectName(QStringLiteral("SafetyForm"));
+    setProperty("helpContext", kHelpContext);
+    for (const AmateurBand& band : kAmateurBands)
+        ui_.SafetyComboBox1->addItem(
+            QStringLiteral("%1 (%2 MHz)").arg(QString::fromUtf8(band.name), QString::fromUtf8(band.megahertz)));
+    ui_.SafetyComboBox1->setMaxVisibleItems(int(kAmateurBands.size()));
+    ui_.SafetyComboBox1->setCurrentIndex(-1);
+    FillCableNames(ui_.SafetyComboBox2);
+    // Wired once the lists are filled, so that filling them runs nothing.
     // While the EIRP/ERP page's figures come in one by one, nothing runs: the
     // window recalculates once they are all there.
     Wire({ui_.SafetyComboBox1}, [this] {
@@ -53,16 +64,6 @@ SafetyWindow::SafetyWindow(Recalculator& recalculator, HelpViewer& help, QWidget
                  SafetyEdit1Change(page_);
          });
 
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setObjectName(QStringLiteral("SafetyForm"));
-    setProperty("helpContext", kHelpContext);
-    for (const AmateurBand& band : kAmateurBands)
-        ui_.SafetyComboBox1->addItem(
-            QStringLiteral("%1 (%2 MHz)").arg(QString::fromUtf8(band.name), QString::fromUtf8(band.megahertz)));
-    ui_.SafetyComboBox1->setMaxVisibleItems(int(kAmateurBands.size()));
-    ui_.SafetyComboBox1->setCurrentIndex(-1);
-    FillCableNames(ui_.SafetyComboBox2);
     connect(ui_.SafetyCopyButton, &QPushButton::clicked, this, &SafetyWindow::CopyClick);
     // The window takes the size its texts need in the face actually used,
     // and keeps it.
