@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -43,6 +46,22 @@ private slots:
         frequency->setFocus();
         QTest::keyClicks(frequency, QStringLiteral("3.5"));
         QCOMPARE(frequency->text(), QStringLiteral("3,5"));
+    }
+
+    // F1 anywhere in the window asks for its own topic, which the help book has.
+    void f1OpensItsOwnTopic()
+    {
+        peg::test::Window w;
+        w.form->Safety1()->trigger();
+        w.help.lines.clear();
+        auto* power = w.find<QLineEdit>("SafetyEdit2");
+        power->setFocus();
+        QTest::keyClick(power, Qt::Key_F1);
+        QCOMPARE(w.help.lines, QStringList{QStringLiteral("help context 14")});
+        QFile book(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/pegulator12.hlp")));
+        QVERIFY(book.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(book.readAll())
+                    .contains(QStringLiteral("<a name=\"kontext-14\">Sicherheitsabstand (BEMFV)</a>")));
     }
 
     // 100 W at 144 MHz through 10 m RG 213 into 10 dBd, set on the EIRP/ERP
