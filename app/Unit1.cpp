@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include "sheets/dbuv_sheet.h"
 #include "sheets/eirp_sheet.h"
 #include "sheets/field_sheet.h"
+#include "sheets/safety_window.h"
 #include "sheets/swr_sheet.h"
 #include "sheets/two_port_sheet.h"
 #include "sheets/voltage_sheet.h"
@@ -127,6 +129,12 @@ void TForm1::BuildMenu()
     help1_ = menuBar()->addAction(QStringLiteral("&Hilfe"));
     help1_->setObjectName(QStringLiteral("Help1"));
     connect(help1_, &QAction::triggered, this, &TForm1::Help1Click);
+    // Tools beyond the nine pages, each a window of its own.
+    QMenu* extras = menuBar()->addMenu(QStringLiteral("E&xtras"));
+    extras->setObjectName(QStringLiteral("Extras1"));
+    safety1_ = extras->addAction(QStringLiteral("&Sicherheitsabstand…"));
+    safety1_->setObjectName(QStringLiteral("Safety1"));
+    connect(safety1_, &QAction::triggered, this, &TForm1::Safety1Click);
 }
 
 void TForm1::Recalculate(const std::function<void()>& recalculation)
@@ -144,6 +152,26 @@ void TForm1::Info1Click()
     aboutBox_->show();
     aboutBox_->raise();
     aboutBox_->activateWindow();
+}
+
+QWidget* TForm1::SafetyForm() const { return safetyForm_; }
+
+void TForm1::Safety1Click()
+{
+    FinishPages();
+    if (!safetyForm_) {
+        safetyForm_ = new SafetyWindow(*this, platform_.help, this);
+        safetyForm_->setWindowIcon(windowIcon());
+        for (QLineEdit* edit : safetyForm_->findChildren<QLineEdit*>())
+            edit->installEventFilter(keyFilter_);
+    }
+    // Each opening starts from what the EIRP/ERP page shows now.
+    for (int i = 0; i < pageControl_->count(); ++i)
+        if (QWidget* page = pageControl_->page(i); page->objectName() == QLatin1String("TabSheet7"))
+            safetyForm_->TakeOver(*page);
+    safetyForm_->show();
+    safetyForm_->raise();
+    safetyForm_->activateWindow();
 }
 
 void TForm1::Help1Click() { platform_.help.ShowContents(QString::fromLatin1(kHelpFile)); }

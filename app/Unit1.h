@@ -20,6 +20,7 @@ namespace peg {
 
 class DecimalKeyFilterObject;
 class PageControl;
+class SafetyWindow;
 class TAboutBox;
 
 inline constexpr const char* kHelpFile = "pegulator12.hlp";
@@ -43,6 +44,10 @@ public:
     TAboutBox* AboutBox() const { return aboutBox_; }  // null until FinishPages
     QAction* Info1() const { return info1_; }
     QAction* Help1() const { return help1_; }
+    // E&xtras -> &Sicherheitsabstand…: the safety-distance window, made at its
+    // first opening (null until then), modeless.
+    QAction* Safety1() const { return safety1_; }
+    QWidget* SafetyForm() const;
     // "Seite kopieren": the current page's inputs and results as text on the
     // clipboard; Ctrl+Shift+C, and the context menu of every page and result.
     QAction* CopyPage1() const { return copyPage1_; }
@@ -79,6 +84,7 @@ private:
     void BuildMenu();
     void Info1Click();
     void Help1Click();
+    void Safety1Click();
     void CopyPage1Click();
 
     // Every change event enters the calculators here: a CalcFault ends the
@@ -91,6 +97,8 @@ private:
     TAboutBox* aboutBox_ = nullptr;
     QAction* info1_ = nullptr;
     QAction* help1_ = nullptr;
+    QAction* safety1_ = nullptr;
+    SafetyWindow* safetyForm_ = nullptr;
     QAction* copyPage1_ = nullptr;
     DecimalKeyFilterObject* keyFilter_ = nullptr;
     std::vector<std::function<void()>> pendingPages_;

@@ -12,13 +12,6 @@ namespace peg {
 
 namespace {
 
-// The gain of the half-wave dipole over the isotropic radiator: dBi = dBd + 2.15.
-constexpr Real kDipoleGain = 2.15L;
-
-// The power ratio of a level difference in dB, 10^(dB/10), in the extended
-// range and unstored.
-Real PowerRatio(Real db) { return Exp(Ln10() * db * 0.1L); }
-
 // An entry's text as the user typed it, for the results that echo it.
 std::string EntryText(const Entry& entry, const char* emptyText)
 {
@@ -27,6 +20,31 @@ std::string EntryText(const Entry& entry, const char* emptyText)
 }
 
 }  // namespace
+
+Real PowerRatio(Real db) { return Exp(Ln10() * db * 0.1L); }
+
+// Table loss in dB per 100 m, per metre at working precision; a negative
+// length gives a negative loss.
+Real CableLossDb(Real length, int cable, int column)
+{
+    return Store(length * (CableTable::Loss(cable, column) * 0.01L));
+}
+
+// The EIRP is the entered power, less the cable, plus the gain in dBi.
+Real EirpWatts(Real p, Real gainDbi, Real lossDb) { return Store(p * PowerRatio(gainDbi - lossDb)); }
+
+Real ErpWatts(Real p, Real gainDbi, Real lossDb)
+{
+    const Real po = Store(Div(p, PowerRatio(lossDb)));
+    return Store(po * PowerRatio(gainDbi - kDipoleGain));
+}
+
+EirpShown EirpText(Real eirp)
+{
+    if (eirp < 1000)
+        return {"W", FixedText(eirp, 3, 1)};
+    return {"kW", FixedText(eirp * 0.001L, 3, 3)};
+}
 
 void ComboBox3Change(const EirpPage& page)
 {
@@ -41,9 +59,7 @@ void ComboBox3Change(const EirpPage& page)
     const Real p = ReadEntry(page.Edit2, "0", MinusRule::No);
     const Real length = ReadEntry(page.Edit3, "0", MinusRule::No);
 
-    // Table loss in dB per 100 m, per metre at working precision; a negative
-    // length gives a negative loss.
-    const Real a = Store(length * (CableTable::Loss(cable, frequency) * 0.01L));
+    const Real a = CableLossDb(length, cable, frequency);
     page.Label21.SetText(FixedText(a, 3, 1));
 
     // A minus typed first is a gain of -0 until its digits follow.
@@ -58,17 +74,10 @@ void ComboBox3Change(const EirpPage& page)
         page.Label27.SetText(FixedText(g, 2, 2));
     }
 
-    // The EIRP is the entered power, less the cable, plus the gain in dBi.
-    const Real eirp = Store(p * PowerRatio(g - a));
-    std::string eirpText;
-    if (eirp < 1000) {
-        page.Label143.SetText("W");
-        eirpText = FixedText(eirp, 3, 1);
-    } else {
-        page.Label143.SetText("kW");
-        eirpText = FixedText(eirp * 0.001L, 3, 3);
-    }
-    page.Label30.SetText(eirpText);
+    // The unit is written before the number.
+    const EirpShown shown = EirpText(EirpWatts(p, g, a));
+    page.Label143.SetText(shown.unit);
+    page.Label30.SetText(shown.text);
     page.Label12.SetText(powerText);
 
     // The chain in W and dBm: at the transmitter, after the cable, and as ERP,
@@ -88,8 +97,7 @@ void ComboBox3Change(const EirpPage& page)
         erpLevel = FixedText(erpDbm, 3, 1);
         const Real po = Store(Div(p, PowerRatio(a)));
         cablePower = FixedText(po, 3, 1);
-        const Real erp = Store(po * PowerRatio(g - kDipoleGain));
-        erpPower = FixedText(erp, 3, 1);
+        erpPower = FixedText(ErpWatts(p, g, a), 3, 1);
     }
     // All five together, once every one of them could be formed.
     page.Label17.SetText(transmitterLevel);

@@ -5,7 +5,10 @@
 // ERP (against the half-wave dipole).
 #pragma once
 
+#include <string>
+
 #include "core/controls.h"
+#include "core/number.h"
 
 namespace peg {
 
@@ -29,5 +32,35 @@ struct EirpPage {
 };
 
 void ComboBox3Change(const EirpPage& page);
+
+// The steps of the chain, shared with every window that starts from the same
+// transmitter, cable and antenna, so that its figures agree digit for digit.
+
+// The gain of the half-wave dipole over the isotropic radiator: dBi = dBd + 2.15.
+inline constexpr Real kDipoleGain = 2.15L;
+
+// The power ratio of a level difference in dB, 10^(dB/10), in the extended
+// range and unstored.
+Real PowerRatio(Real db);
+
+// The loss in dB of `length` metres of cable `cable` at frequency column
+// `column` of the table, stored.
+Real CableLossDb(Real length, int cable, int column);
+
+// The EIRP in W of the power `p` through a loss `lossDb` into a gain of
+// `gainDbi`, stored.
+Real EirpWatts(Real p, Real gainDbi, Real lossDb);
+
+// The ERP in W: the power after the cable, stored, times the gain over the
+// dipole, stored. Only for p > 0, as the chain forms it.
+Real ErpWatts(Real p, Real gainDbi, Real lossDb);
+
+// The EIRP as the page writes it: the unit ("W" below 1000 W, else "kW") and
+// the number in that unit.
+struct EirpShown {
+    const char* unit;
+    std::string text;
+};
+EirpShown EirpText(Real eirp);
 
 }  // namespace peg

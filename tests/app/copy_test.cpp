@@ -235,7 +235,14 @@ private slots:
         QCOMPARE(items, QStringList{"&Seite kopieren"});
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("dB --> 1:n (P, U)\n")));
         QVERIFY(sheet->actions().contains(w.form->CopyPage1()));
-        QCOMPARE(w.form->menuBar()->actions().size(), 2);
+        // The menu bar keeps its two commands and the tools beyond the pages;
+        // the copy is none of them.
+        const QList<QAction*> bar = w.form->menuBar()->actions();
+        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar.at(0), w.form->Info1());
+        QCOMPARE(bar.at(1), w.form->Help1());
+        QCOMPARE(bar.at(2)->text(), QStringLiteral("E&xtras"));
+        QVERIFY(!bar.contains(w.form->CopyPage1()));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "calc/levels/dbuv.h"
 #include "calc/levels/two_port.h"
 #include "calc/levels/voltage.h"
+#include "calc/safety/safety_distance.h"
 #include "calc/swr/swr.h"
 #include "support/fakes.h"
 
@@ -190,6 +191,39 @@ inline FieldPage Field(FakeWindow& w)
             .Label50 = w.Label("Label50"),
             .Label53 = w.Label("Label53"),
             .Label51 = w.Label("Label51")};
+}
+
+inline SafetyPage Safety(FakeWindow& w)
+{
+    return {.SafetyEdit1 = w.Edit("SafetyEdit1"),
+            .SafetyComboBox1 = w.Pick("SafetyComboBox1"),
+            .SafetyEdit2 = w.Edit("SafetyEdit2"),
+            .SafetyComboBox2 = w.Pick("SafetyComboBox2"),
+            .SafetyEdit3 = w.Edit("SafetyEdit3"),
+            .SafetyEdit4 = w.Edit("SafetyEdit4"),
+            .SafetyEdit5 = w.Edit("SafetyEdit5"),
+            .SafetyRadioGroup1 = w.Pick("SafetyRadioGroup1"),
+            .SafetyRadioGroup2 = w.Pick("SafetyRadioGroup2"),
+            .SafetyEdit6 = w.Edit("SafetyEdit6"),
+            .SafetyEdit7 = w.Edit("SafetyEdit7"),
+            .SafetyLabel1 = w.Label("SafetyLabel1"),
+            .SafetyLabel2 = w.Label("SafetyLabel2"),
+            .SafetyLabel3 = w.Label("SafetyLabel3"),
+            .SafetyLabel4 = w.Label("SafetyLabel4"),
+            .SafetyLabel5 = w.Label("SafetyLabel5"),
+            .SafetyLabel6 = w.Label("SafetyLabel6"),
+            .SafetyLabel7 = w.Label("SafetyLabel7"),
+            .SafetyLabel8 = w.Label("SafetyLabel8"),
+            .SafetyLabel9 = w.Label("SafetyLabel9"),
+            .SafetyLabel10 = w.Label("SafetyLabel10"),
+            .SafetyLabel11 = w.Label("SafetyLabel11"),
+            .SafetyLabel12 = w.Label("SafetyLabel12"),
+            .SafetyLabel13 = w.Label("SafetyLabel13"),
+            .SafetyLabel14 = w.Label("SafetyLabel14"),
+            .SafetyLabel15 = w.Label("SafetyLabel15"),
+            .SafetyLabel16 = w.Label("SafetyLabel16"),
+            .SafetyLabel17 = w.Label("SafetyLabel17"),
+            .SafetyLabel18 = w.Label("SafetyLabel18")};
 }
 
 }  // namespace peg::test

@@ -10,6 +10,7 @@
 #include "calc/levels/dbuv.h"
 #include "calc/levels/two_port.h"
 #include "calc/levels/voltage.h"
+#include "calc/safety/safety_distance.h"
 #include "calc/swr/swr.h"
 
 namespace peg::cli {
@@ -34,6 +35,13 @@ Input Flag(std::string control, std::vector<std::string> options, int button, st
 Input Item(std::string control, std::string metavar, std::string help, std::vector<std::string> items)
 {
     return {Kind::List, std::move(control), {}, std::move(metavar), std::move(help), -1, std::move(items)};
+}
+// A list given by an option and its item.
+Input ItemOption(std::string control, std::vector<std::string> options, std::string metavar, std::string help,
+                 std::vector<std::string> items)
+{
+    return {Kind::List, std::move(control), std::move(options), std::move(metavar), std::move(help),
+            -1,         std::move(items)};
 }
 Result Fixed(std::string control, std::string caption, std::string unit)
 {
@@ -212,6 +220,43 @@ void BuildField(Form& f)
     f.Wire({"Edit8"}, [&page] { Edit8Change(page); });
 }
 
+void BuildSafety(Form& f)
+{
+    const auto& page = f.Keep(SafetyPage{.SafetyEdit1 = f.Edit("SafetyEdit1"),
+                                         .SafetyComboBox1 = f.List("SafetyComboBox1"),
+                                         .SafetyEdit2 = f.Edit("SafetyEdit2"),
+                                         .SafetyComboBox2 = f.List("SafetyComboBox2"),
+                                         .SafetyEdit3 = f.Edit("SafetyEdit3"),
+                                         .SafetyEdit4 = f.Edit("SafetyEdit4"),
+                                         .SafetyEdit5 = f.Edit("SafetyEdit5"),
+                                         .SafetyRadioGroup1 = f.Radio("SafetyRadioGroup1"),
+                                         .SafetyRadioGroup2 = f.Radio("SafetyRadioGroup2"),
+                                         .SafetyEdit6 = f.Edit("SafetyEdit6", "1"),
+                                         .SafetyEdit7 = f.Edit("SafetyEdit7", "1"),
+                                         .SafetyLabel1 = f.Label("SafetyLabel1"),
+                                         .SafetyLabel2 = f.Label("SafetyLabel2"),
+                                         .SafetyLabel3 = f.Label("SafetyLabel3"),
+                                         .SafetyLabel4 = f.Label("SafetyLabel4", "W"),
+                                         .SafetyLabel5 = f.Label("SafetyLabel5"),
+                                         .SafetyLabel6 = f.Label("SafetyLabel6"),
+                                         .SafetyLabel7 = f.Label("SafetyLabel7"),
+                                         .SafetyLabel8 = f.Label("SafetyLabel8"),
+                                         .SafetyLabel9 = f.Label("SafetyLabel9"),
+                                         .SafetyLabel10 = f.Label("SafetyLabel10"),
+                                         .SafetyLabel11 = f.Label("SafetyLabel11"),
+                                         .SafetyLabel12 = f.Label("SafetyLabel12"),
+                                         .SafetyLabel13 = f.Label("SafetyLabel13"),
+                                         .SafetyLabel14 = f.Label("SafetyLabel14"),
+                                         .SafetyLabel15 = f.Label("SafetyLabel15"),
+                                         .SafetyLabel16 = f.Label("SafetyLabel16"),
+                                         .SafetyLabel17 = f.Label("SafetyLabel17"),
+                                         .SafetyLabel18 = f.Label("SafetyLabel18")});
+    f.Wire({"SafetyComboBox1"}, [&page] { SafetyComboBox1Change(page); });
+    f.Wire({"SafetyEdit1", "SafetyEdit2", "SafetyComboBox2", "SafetyEdit3", "SafetyEdit4", "SafetyEdit5",
+            "SafetyRadioGroup1", "SafetyRadioGroup2", "SafetyEdit6", "SafetyEdit7"},
+           [&page] { SafetyEdit1Change(page); });
+}
+
 std::vector<Page> MakePages()
 {
     const std::vector<std::string> cables = CableNames();
@@ -368,6 +413,50 @@ std::vector<Page> MakePages()
          .build = BuildField,
          .notes = "Jede der vier Gruppen der Karte rechnet für sich; gezeigt werden die Gruppen, zu denen eine Eingabe "
                   "angegeben ist. Die Einheiten V/m und A/m wechseln unter 1 auf mV/m und mA/m."},
+        // The window of the menu Extras, not a tab page.
+        {.names = {"abstand", "bemfv", "safety"},
+         .tab = "Sicherheitsabstand (BEMFV)",
+         .summary = "Sicherheitsabstand einer Antenne im Fernfeld nach BEMFV, Grenzwerte der 26. BImSchV",
+         .inputs = {Positional("SafetyEdit1", "MHZ", "Frequenz in MHz"),
+                    Option("SafetyEdit2", {"--watt", "--leistung", "--power"}, "P", "Senderleistung in W (PEP)"),
+                    ItemOption("SafetyComboBox2", {"--kabel", "--cable"}, "KABEL",
+                               "Kabeltyp; seine Dämpfung gilt, wenn die Kabeltabelle die Frequenz hat", cables),
+                    Option("SafetyEdit3", {"--laenge", "--länge", "--length"}, "L", "Kabellänge in m"),
+                    Option("SafetyEdit4", {"--daempfung", "--dämpfung", "--loss"}, "A",
+                           "Kabeldämpfung in dB, wo die Tabelle nicht gilt"),
+                    Option("SafetyEdit5", {"--gewinn", "--gain"}, "G", "Antennengewinn in dBd oder dBi"),
+                    Flag("SafetyRadioGroup1", {"--dbd"}, 0, "G ist in dBd (so startet das Fenster)"),
+                    Flag("SafetyRadioGroup1", {"--dbi"}, 1, "G ist in dBi"),
+                    Flag("SafetyRadioGroup2", {"--din"}, 0,
+                         "Betriebsartfaktor 1,0 nach DIN VDE 0848-1 (so startet das Fenster)"),
+                    Flag("SafetyRadioGroup2", {"--cw-ssb"}, 1,
+                         "Betriebsartfaktor 0,5 für CW und SSB (DKE K 764, 2012)"),
+                    Flag("SafetyRadioGroup2", {"--eigen", "--own"}, 2, "Betriebsartfaktor aus --faktor"),
+                    Option("SafetyEdit6", {"--faktor", "--factor"}, "F",
+                           "eigener Betriebsartfaktor 0 ... 1 (mit --eigen)"),
+                    Option("SafetyEdit7", {"--zeit", "--time"}, "T",
+                           "Zeitfaktor: Sendeanteil in 6 Minuten, 0 ... 1 (ohne Angabe 1)")},
+         .keyboardOrder = {"SafetyEdit1", "SafetyEdit2", "SafetyComboBox2", "SafetyEdit3", "SafetyEdit4", "SafetyEdit5",
+                           "SafetyRadioGroup1", "SafetyRadioGroup2", "SafetyEdit6", "SafetyEdit7"},
+         .groups = {{{"SafetyEdit1", "SafetyEdit2", "SafetyComboBox2", "SafetyEdit3", "SafetyEdit4", "SafetyEdit5",
+                      "SafetyRadioGroup1", "SafetyRadioGroup2", "SafetyEdit6", "SafetyEdit7"},
+                     {Fixed("SafetyLabel1", "Kabeldämpfung", "dB"), Fixed("SafetyLabel2", "Dämpfung", ""),
+                      Fixed("SafetyLabel3", "Antennengewinn", "dBi"),
+                      Written("SafetyLabel5", "EIRP (Spitze)", "SafetyLabel4", "W oder kW"),
+                      Fixed("SafetyLabel6", "ERP (Spitze)", "W"), Fixed("SafetyLabel7", "EIRP gemittelt", "W"),
+                      Fixed("SafetyLabel8", "ERP gemittelt", "W"), Fixed("SafetyLabel9", "E in V/m, Anhang 1b", ""),
+                      Fixed("SafetyLabel10", "H in A/m, Anhang 1b", ""),
+                      Fixed("SafetyLabel11", "E in V/m, Anhang 1a", ""),
+                      Fixed("SafetyLabel12", "H in A/m, Anhang 1a", ""), Fixed("SafetyLabel13", "Abstand für E", "m"),
+                      Fixed("SafetyLabel14", "Abstand für H", "m"), Fixed("SafetyLabel15", "Sicherheitsabstand", "m"),
+                      Fixed("SafetyLabel16", "Nahfeldgrenze λ/(2π)", "m"), Fixed("SafetyLabel17", "Nahfeld", ""),
+                      Fixed("SafetyLabel18", "Anzeige nach § 9 BEMFV", "")}}},
+         .build = BuildSafety,
+         .notes = "Das Fenster „Sicherheitsabstand (BEMFV)“ im Menü Extras. Grenzwerte der 26. BImSchV, Anhang 1b "
+                  "(gemittelt über 6 Minuten, mit der EIRP mal Betriebsart- und Zeitfaktor) und von 0,1 bis 10 MHz "
+                  "Anhang 1a (mit der Spitzen-EIRP); Abstand d = Wurzel(30 Ohm · P) / E und "
+                  "Wurzel(30 Ohm · P) / (377 Ohm · H). Die Fernfeldformel gilt nicht im reaktiven Nahfeld; "
+                  "für die Anzeigepflicht zählt die Summe aller Antennen am Standort."},
     };
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,9 @@ namespace {
 
 const QRegularExpression& ControlName()
 {
-    static const QRegularExpression name(QStringLiteral("^(Edit|Label|ComboBox|RadioGroup|Shape)(\\d+)$"));
+    // The pages' controls, and those of the windows beyond them under their
+    // window's prefix.
+    static const QRegularExpression name(QStringLiteral("^(Safety)?(Edit|Label|ComboBox|RadioGroup|Shape)(\\d+)$"));
     return name;
 }
 
@@ -190,7 +193,15 @@ bool NaturalLess(const QString& a, const QString& b) { return SplitName(a) < Spl
 
 Replay::Replay(TForm1& form, RecordingBoxes& boxes, RecordingHelp& help) : form_(form), boxes_(boxes), help_(help)
 {
+    FindControls();
+}
+
+void Replay::FindControls()
+{
+    controls_.clear();
     controls_.push_back({QStringLiteral("AboutBox"), form_.AboutBox()});
+    if (form_.SafetyForm())
+        controls_.push_back({QStringLiteral("SafetyForm"), form_.SafetyForm()});
     for (QWidget* w : form_.findChildren<QWidget*>(ControlName()))
         controls_.push_back({w->objectName(), w});
     std::sort(controls_.begin(), controls_.end(),
@@ -202,7 +213,7 @@ Replay::State Replay::Snapshot() const
     State state;
     state.reserve(qsizetype(controls_.size()));
     for (const auto& [name, w] : controls_) {
-        if (w == form_.AboutBox())
+        if (w == form_.AboutBox() || w == form_.SafetyForm())
             state.append(w->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
             state.append(JsonString(edit->text()));
@@ -218,6 +229,11 @@ Replay::State Replay::Snapshot() const
             state.append(QString());
     }
     return state;
+}
+
+bool Replay::Has(const QString& name) const
+{
+    return std::any_of(controls_.begin(), controls_.end(), [&](const Shown& shown) { return shown.name == name; });
 }
 
 QWidget* Replay::Find(const QString& name) const
@@ -342,9 +358,10 @@ QString Replay::Dump(const QString&, const Argument&)
 
 QString Replay::Menu(const QString& name, const Argument&)
 {
-    QAction* action = name == QLatin1String("Info1")   ? form_.Info1()
-                      : name == QLatin1String("Help1") ? form_.Help1()
-                                                       : nullptr;
+    QAction* action = name == QLatin1String("Info1")     ? form_.Info1()
+                      : name == QLatin1String("Help1")   ? form_.Help1()
+                      : name == QLatin1String("Safety1") ? form_.Safety1()
+                                                         : nullptr;
     if (!action)
         return QStringLiteral("no menu command '%1'").arg(Quoted(name));
     action->trigger();
@@ -488,11 +505,20 @@ int Replay::Run(QIODevice& in, QTextStream& out, QTextStream& err)
             out << box << '\n';
         for (const QString& help : help_.lines)
             out << help << '\n';
+        // A window opened for the first time brings its controls: each of
+        // them is printed with its state, as a change from not being there.
+        QHash<QString, QString> was;
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            was.insert(controls_[i].name, before[qsizetype(i)]);
+        if (form_.SafetyForm() && !Has(QStringLiteral("SafetyForm")))
+            FindControls();
         const State after = Snapshot();
         const bool dump = line.section(QLatin1Char(' '), 0, 0) == QLatin1String("dump");
-        for (std::size_t i = 0; i < controls_.size(); ++i)
-            if (dump || before[qsizetype(i)] != after[qsizetype(i)])
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
+            const auto old = was.constFind(controls_[i].name);
+            if (dump || old == was.constEnd() || *old != after[qsizetype(i)])
                 out << controls_[i].name << ' ' << after[qsizetype(i)] << '\n';
+        }
         if (writeFailed())
             return 3;
     }

@@ -33,6 +33,9 @@ public:
     int Run(QIODevice& in, QTextStream& out, QTextStream& err);
 
 private:
+    // Finds the controls of the window and of every window opened from it.
+    void FindControls();
+    bool Has(const QString& name) const;
     // The state of every control, in the order of controls_.
     using State = QStringList;
     State Snapshot() const;
@@ -67,8 +70,9 @@ private:
     TForm1& form_;
     RecordingBoxes& boxes_;
     RecordingHelp& help_;
-    // The controls whose state the output shows, found once (the window
-    // creates no controls after start-up), in natural order of names.
+    // The controls whose state the output shows, in natural order of names:
+    // found at start, and again when a window beyond the nine pages is
+    // opened for the first time.
     struct Shown {
         QString name;
         QWidget* widget;

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "safety_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QStringList>
+
+#include "cable_lists.h"
+#include "calc/cable/cable_table.h"
+#include "core/copy_text.h"
+#include "core/separator.h"
+#include "services.h"
+#include "widgets/radio_group.h"
+
+namespace peg {
+
+namespace {
+
+// A result as a copy gives it: the locale's separator in place of the point.
+QString Copied(const QLabel* label)
+{
+    const std::string text = label->text().toStdString();
+    return QString::fromStdString(CopyText(text, text, DecimalSeparator()));
+}
+
+}  // namespace
+
+SafetyWindow::SafetyWindow(Recalculator& recalculator, HelpViewer& help, QWidget* parent)
+    : Sheet(recalculator, parent), ui_(Setup<Ui::SafetyForm>()),
+      page_{PEG_CONTROL(SafetyEdit1),     PEG_CONTROL(SafetyComboBox1),   PEG_CONTROL(SafetyEdit2),
+            PEG_CONTROL(SafetyComboBox2), PEG_CONTROL(SafetyEdit3),       PEG_CONTROL(SafetyEdit4),
+            PEG_CONTROL(SafetyEdit5),     PEG_CONTROL(SafetyRadioGroup1), PEG_CONTROL(SafetyRadioGroup2),
+            PEG_CONTROL(SafetyEdit6),     PEG_CONTROL(SafetyEdit7),       PEG_CONTROL(SafetyLabel1),
+            PEG_CONTROL(SafetyLabel2),    PEG_CONTROL(SafetyLabel3),      PEG_CONTROL(SafetyLabel4),
+            PEG_CONTROL(SafetyLabel5),    PEG_CONTROL(SafetyLabel6),      PEG_CONTROL(SafetyLabel7),
+            PEG_CONTROL(SafetyLabel8),    PEG_CONTROL(SafetyLabel9),      PEG_CONTROL(SafetyLabel10),
+            PEG_CONTROL(SafetyLabel11),   PEG_CONTROL(SafetyLabel12),     PEG_CONTROL(SafetyLabel13),
+            PEG_CONTROL(SafetyLabel14),   PEG_CONTROL(SafetyLabel15),     PEG_CONTROL(SafetyLabel16),
+            PEG_CONTROL(SafetyLabel17),   PEG_CONTROL(SafetyLabel18)},
+      recalc_(recalculator), help_(help)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setObjectName(QStringLiteral("SafetyForm"));
+    setProperty("helpContext", kHelpContext);
+    for (const AmateurBand& band : kAmateurBands)
+        ui_.SafetyComboBox1->addItem(
+            QStringLiteral("%1 (%2 MHz)").arg(QString::fromUtf8(band.name), QString::fromUtf8(band.megahertz)));
+    ui_.SafetyComboBox1->setMaxVisibleItems(int(kAmateurBands.size()));
+    ui_.SafetyComboBox1->setCurrentIndex(-1);
+    FillCableNames(ui_.SafetyComboBox2);
+    // Wired once the lists are filled, so that filling them runs nothing.
+    // While the EIRP/ERP page's figures come in one by one, nothing runs: the
+    // window recalculates once they are all there.
+    Wire({ui_.SafetyComboBox1}, [this] {
+        if (!takingOver_)
+            SafetyComboBox1Change(page_);
+    });
+    Wire({ui_.SafetyEdit1, ui_.SafetyEdit2, ui_.SafetyComboBox2, ui_.SafetyEdit3, ui_.SafetyEdit4, ui_.SafetyEdit5,
+          ui_.SafetyRadioGroup1, ui_.SafetyRadioGroup2, ui_.SafetyEdit6, ui_.SafetyEdit7},
+         [this] {
+             if (!takingOver_)
+                 SafetyEdit1Change(page_);
+         });
+
+    connect(ui_.SafetyCopyButton, &QPushButton::clicked, this, &SafetyWindow::CopyClick);
+    // The window takes the size its texts need in the face actually used,
+    // and keeps it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SafetyWindow::TakeOver(const QWidget& eirpPage)
+{
+    const auto* frequency = eirpPage.findChild<QComboBox*>(QStringLiteral("ComboBox3"));
+    const auto* cable = eirpPage.findChild<QComboBox*>(QStringLiteral("ComboBox4"));
+    const auto* reference = eirpPage.findChild<RadioGroup*>(QStringLiteral("RadioGroup1"));
+    takingOver_ = true;
+    const int column = frequency->currentIndex();
+    if (column >= 0)
+        ui_.SafetyComboBox1->setCurrentIndex(kBandOfColumn.at(std::size_t(column)));
+    if (cable->currentIndex() >= 0)
+        ui_.SafetyComboBox2->setCurrentIndex(cable->currentIndex());
+    ui_.SafetyEdit2->setText(eirpPage.findChild<QLineEdit*>(QStringLiteral("Edit2"))->text());
+    ui_.SafetyEdit3->setText(eirpPage.findChild<QLineEdit*>(QStringLiteral("Edit3"))->text());
+    ui_.SafetyEdit5->setText(eirpPage.findChild<QLineEdit*>(QStringLiteral("Edit4"))->text());
+    if (reference->itemIndex() != ui_.SafetyRadioGroup1->itemIndex())
+        ui_.SafetyRadioGroup1->button(reference->itemIndex())->click();
+    takingOver_ = false;
+    // The band writes its frequency, which runs the window's recalculation;
+    // when that text stands already, the recalculation runs by itself.
+    const QString before = ui_.SafetyEdit1->text();
+    if (column >= 0)
+        recalc_.Recalculate([this] { SafetyComboBox1Change(page_); });
+    if (ui_.SafetyEdit1->text() == before)
+        recalc_.Recalculate([this] { SafetyEdit1Change(page_); });
+}
+
+QString SafetyWindow::DeclarationText() const
+{
+    const auto entry = [](const QLineEdit* edit, const char* empty) {
+        return edit->text().isEmpty() ? QString::fromUtf8(empty) : edit->text();
+    };
+    const int basis = ui_.SafetyRadioGroup2->itemIndex();
+    QString mode;
+    if (basis == 1)
+        mode =
+            QStringLiteral("0,5 für CW und SSB (Korrektur des DKE-Komitees K 764 von 2012, veröffentlicht vom DARC)");
+    else if (basis == 2)
+        mode = entry(ui_.SafetyEdit6, "1") + QStringLiteral(" (eigener Wert)");
+    else
+        mode = QStringLiteral("1,0 für alle Betriebsarten (DIN VDE 0848-1)");
+    const QString cable = ui_.SafetyComboBox2->currentIndex() >= 0 ? ui_.SafetyComboBox2->currentText()
+                                                                   : QStringLiteral("keines gewählt");
+    const QString reference = ui_.SafetyRadioGroup1->itemIndex() == 1 ? QStringLiteral("dBi") : QStringLiteral("dBd");
+    QStringList lines = {
+        QStringLiteral("Sicherheitsabstand nach BEMFV (Fernfeldberechnung)"),
+        QStringLiteral("Frequenz: %1 MHz").arg(entry(ui_.SafetyEdit1, "0")),
+        QStringLiteral("Senderleistung: %1 W (PEP)").arg(entry(ui_.SafetyEdit2, "0")),
+        QStringLiteral("Kabel: %1, Länge %2 m").arg(cable, entry(ui_.SafetyEdit3, "0")),
+        QStringLiteral("Kabeldämpfung: %1 dB (%2)").arg(Copied(ui_.SafetyLabel1), ui_.SafetyLabel2->text()),
+        QStringLiteral("Antennengewinn: %1 %2 = %3 dBi")
+            .arg(entry(ui_.SafetyEdit5, "0"), reference, Copied(ui_.SafetyLabel3)),
+        QStringLiteral("EIRP (Spitze): %1 %2").arg(Copied(ui_.SafetyLabel5), ui_.SafetyLabel4->text()),
+        QStringLiteral("ERP (Spitze): %1 W").arg(Copied(ui_.SafetyLabel6)),
+        QStringLiteral("Betriebsartfaktor: %1").arg(mode),
+        QStringLiteral("Zeitfaktor (Sendeanteil in 6 Minuten): %1").arg(entry(ui_.SafetyEdit7, "1")),
+        QStringLiteral("EIRP gemittelt: %1 W").arg(Copied(ui_.SafetyLabel7)),
+        QStringLiteral("ERP gemittelt: %1 W").arg(Copied(ui_.SafetyLabel8)),
+        QStringLiteral("Grenzwerte nach 26. BImSchV, Anhang 1b (gemittelt über 6 Minuten): E = %1 V/m, H = %2 A/m")
+            .arg(Copied(ui_.SafetyLabel9), Copied(ui_.SafetyLabel10)),
+        QStringLiteral("Grenzwerte nach 26. BImSchV, Anhang 1a (0,1 bis 10 MHz, mit der Spitzenleistung): "
+                       "E = %1 V/m, H = %2 A/m")
+            .arg(Copied(ui_.SafetyLabel11), Copied(ui_.SafetyLabel12)),
+        QStringLiteral("Formel (Fernfeld): d = √(30 Ω · P_EIRP) / E und d = √(30 Ω · P_EIRP) / (377 Ω · H)"),
+        QStringLiteral("Abstand für E: %1 m").arg(Copied(ui_.SafetyLabel13)),
+        QStringLiteral("Abstand für H: %1 m").arg(Copied(ui_.SafetyLabel14)),
+        QStringLiteral("Sicherheitsabstand: %1 m").arg(Copied(ui_.SafetyLabel15)),
+        QStringLiteral("Grenze des reaktiven Nahfelds λ/(2π): %1 m; %2")
+            .arg(Copied(ui_.SafetyLabel16), ui_.SafetyLabel17->text()),
+        QStringLiteral("Anzeige nach § 9 BEMFV: %1 (maßgeblich ist die Summe aller Antennen am Standort)")
+            .arg(ui_.SafetyLabel18->text()),
+        QStringLiteral("Nicht erfasst: Nahfeldberechnung oder Messung im reaktiven Nahfeld, der gesonderte Abstand "
+                       "für Träger aktiver Körperhilfen."),
+    };
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void SafetyWindow::CopyClick() { QApplication::clipboard()->setText(DeclarationText()); }
+
+void SafetyWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F1) {
+        Sheet::keyPressEvent(event);
+        return;
+    }
+    help_.ShowContext(QStringLiteral("pegulator12.hlp"), kHelpContext);
+}
+
+}  // namespace peg

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window "Sicherheitsabstand (BEMFV)": what the replay protocol cannot
+// show. One modeless window for every opening, the key filter in its
+// entries, and the text that its copy command puts on the clipboard.
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Unit1.h"
+#include "gui_fixture.h"
+
+class SafetyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void madeAtFirstOpeningOnlyOnce()
+    {
+        peg::test::Window w;
+        QVERIFY(!w.form->findChild<QWidget*>(QStringLiteral("SafetyForm")));
+        QCOMPARE(w.form->Safety1()->text(), QStringLiteral("&Sicherheitsabstand…"));
+        w.form->Safety1()->trigger();
+        w.form->Safety1()->trigger();
+        const QList<QWidget*> windows = w.form->findChildren<QWidget*>(QStringLiteral("SafetyForm"));
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.front()->isVisible());
+        QVERIFY(windows.front()->isWindow());
+        QCOMPARE(windows.front()->windowTitle(), QStringLiteral("Sicherheitsabstand (BEMFV)"));
+        // Nothing chosen on the EIRP/ERP page: no band, no frequency.
+        QCOMPARE(w.find<QComboBox>("SafetyComboBox1")->currentIndex(), -1);
+        QCOMPARE(w.find<QLineEdit>("SafetyEdit1")->text(), QString());
+        // Modeless: the main window takes input while it is open.
+        QVERIFY(w.form->isEnabled());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void typedPointIsAComma()
+    {
+        peg::test::Window w;
+        w.form->Safety1()->trigger();
+        auto* frequency = w.find<QLineEdit>("SafetyEdit1");
+        frequency->setFocus();
+        QTest::keyClicks(frequency, QStringLiteral("3.5"));
+        QCOMPARE(frequency->text(), QStringLiteral("3,5"));
+    }
+
+    // F1 anywhere in the window asks for its own topic, which the help book has.
+    void f1OpensItsOwnTopic()
+    {
+        peg::test::Window w;
+        w.form->Safety1()->trigger();
+        w.help.lines.clear();
+        auto* power = w.find<QLineEdit>("SafetyEdit2");
+        power->setFocus();
+        QTest::keyClick(power, Qt::Key_F1);
+        QCOMPARE(w.help.lines, QStringList{QStringLiteral("help context 14")});
+        QFile book(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/pegulator12.hlp")));
+        QVERIFY(book.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(book.readAll())
+                    .contains(QStringLiteral("<a name=\"kontext-14\">Sicherheitsabstand (BEMFV)</a>")));
+    }
+
+    // 100 W at 144 MHz through 10 m RG 213 into 10 dBd, set on the EIRP/ERP
+    // page: figures by hand, numbers with the German separator.
+    void copyForTheDeclaration()
+    {
+        peg::test::Window w;
+        w.find<QComboBox>("ComboBox3")->setCurrentIndex(10);
+        w.find<QComboBox>("ComboBox4")->setCurrentIndex(2);
+        w.find<QLineEdit>("Edit2")->setText(QStringLiteral("100"));
+        w.find<QLineEdit>("Edit3")->setText(QStringLiteral("10"));
+        w.find<QLineEdit>("Edit4")->setText(QStringLiteral("10"));
+        w.form->Safety1()->trigger();
+        QApplication::clipboard()->clear();
+        w.find<QPushButton>("SafetyCopyButton")->click();
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        const QStringList expected = {
+            QStringLiteral("Sicherheitsabstand nach BEMFV (Fernfeldberechnung)"),
+            QStringLiteral("Frequenz: 144 MHz"),
+            QStringLiteral("Senderleistung: 100 W (PEP)"),
+            QStringLiteral("Kabel: RG 213, Länge 10 m"),
+            QStringLiteral("Kabeldämpfung: 0,8 dB (aus der Kabeltabelle)"),
+            QStringLiteral("Antennengewinn: 10 dBd = 12,15 dBi"),
+            QStringLiteral("EIRP (Spitze): 1,368 kW"),
+            QStringLiteral("Betriebsartfaktor: 1,0 für alle Betriebsarten (DIN VDE 0848-1)"),
+            QStringLiteral("Grenzwerte nach 26. BImSchV, Anhang 1b (gemittelt über 6 Minuten): E = 28,00 V/m, "
+                           "H = 0,073 A/m"),
+            QStringLiteral("Formel (Fernfeld): d = √(30 Ω · P_EIRP) / E und d = √(30 Ω · P_EIRP) / (377 Ω · H)"),
+            QStringLiteral("Abstand für E: 7,23 m"),
+            QStringLiteral("Abstand für H: 7,36 m"),
+            QStringLiteral("Sicherheitsabstand: 7,36 m"),
+        };
+        for (const QString& line : expected)
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        QVERIFY(lines.front() == expected.front());
+    }
+};
+
+PEG_GUI_TEST_MAIN(SafetyTest)
+#include "safety_test.moc"

@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Window "Sicherheitsabstand (BEMFV)" against fake controls. Every expected
+// figure is worked by hand (at 40 decimal digits, from the formulas and the
+// regulation's table), not taken from a run of the program.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "calc/cable/eirp.h"
+#include "calc/safety/safety_distance.h"
+#include "core/entry.h"
+#include "core/fault.h"
+#include "core/text.h"
+#include "support/fakes.h"
+#include "support/window.h"
+
+namespace peg {
+namespace {
+
+using test::FakeChoice;
+using test::FakeEntry;
+using test::WriteLog;
+
+struct SafetyFixture : ::testing::Test {
+    test::SeparatorScope comma{","};
+    test::FakeWindow window;
+    test::WriteLog& log = window.log;
+    FakeEntry &frequency = window.Edit("SafetyEdit1"), &power = window.Edit("SafetyEdit2"),
+              &length = window.Edit("SafetyEdit3"), &typedLoss = window.Edit("SafetyEdit4"),
+              &gain = window.Edit("SafetyEdit5"), &typedMode = window.Edit("SafetyEdit6"),
+              &time = window.Edit("SafetyEdit7");
+    FakeChoice &band = window.Pick("SafetyComboBox1"), &cable = window.Pick("SafetyComboBox2"),
+               &reference = window.Pick("SafetyRadioGroup1"), &basis = window.Pick("SafetyRadioGroup2");
+    SafetyPage page = test::Safety(window);
+
+    SafetyFixture() { band.index = cable.index = -1; }
+};
+
+// The writes of a whole run in their order.
+struct Shown {
+    const char* loss;
+    const char* source;
+    const char* gain;
+    const char* unit;
+    const char* eirp;
+    const char* erp;
+    const char* average;
+    const char* erpAverage;
+    const char* e;
+    const char* h;
+    const char* ePeak;
+    const char* hPeak;
+    const char* dE;
+    const char* dH;
+    const char* d;
+    const char* boundary;
+    const char* note;
+    const char* declaration;
+};
+
+WriteLog Writes(const Shown& s)
+{
+    const char* texts[] = {s.loss, s.source, s.gain,  s.unit, s.eirp, s.erp, s.average,  s.erpAverage, s.e,
+                           s.h,    s.ePeak,  s.hPeak, s.dE,   s.dH,   s.d,   s.boundary, s.note,       s.declaration};
+    WriteLog log;
+    for (int i = 0; i < 18; ++i)
+        log.push_back("SafetyLabel" + std::to_string(i + 1) + " " + texts[i]);
+    return log;
+}
+
+constexpr const char* kTable = "aus der Kabeltabelle";
+constexpr const char* kTyped = "eingegeben";
+constexpr const char* kOutside = "außerhalb des reaktiven Nahfelds";
+constexpr const char* kInside = "im reaktiven Nahfeld: Nahfeldberechnung oder Messung nötig";
+constexpr const char* kYes = "ja, ab 10 W EIRP";
+constexpr const char* kNo = "nein, unter 10 W EIRP";
+
+struct SafetyCase {
+    const char* what;
+    const char* frequency;
+    const char* power;
+    int cable;  // row, -1 none
+    const char* length;
+    const char* loss;  // typed
+    const char* gain;
+    int reference;  // 0 dBd, 1 dBi
+    int basis;      // 0 factor 1.0, 1 factor 0.5, 2 typed
+    const char* mode;
+    const char* time;
+    std::optional<FaultKind> fault;
+    WriteLog writes;
+};
+
+void PrintTo(const SafetyCase& c, std::ostream* os) { *os << c.what; }
+
+class SafetyCases : public SafetyFixture, public ::testing::WithParamInterface<SafetyCase> {};
+
+TEST_P(SafetyCases, WritesInOrder)
+{
+    const SafetyCase& c = GetParam();
+    frequency.SetText(c.frequency);
+    power.SetText(c.power);
+    cable.index = c.cable;
+    length.SetText(c.length);
+    typedLoss.SetText(c.loss);
+    gain.SetText(c.gain);
+    reference.index = c.reference;
+    basis.index = c.basis;
+    typedMode.SetText(c.mode);
+    time.SetText(c.time);
+    log.clear();
+    EXPECT_EQ(test::FaultOf([&] { SafetyEdit1Change(page); }), c.fault);
+    EXPECT_EQ(log, c.writes);
+}
+
+constexpr int kRg58 = 1, kRg213 = 2;
+const std::optional<FaultKind> kNone;
+
+// By hand: EIRP = P · 10^((G_dBi − A)/10); in the far field
+// d = sqrt(30 Ω · P) / E and d = sqrt(30 Ω · P) / (377 Ω · H); λ/(2π) = 299.792458 m / f[MHz] / 2π.
+INSTANTIATE_TEST_SUITE_P(
+    Figures, SafetyCases,
+    ::testing::Values(
+        // 100 W, 10 m RG 213 at 144 MHz (7.9 dB/100 m: A = 0.79 dB), 10 dBd = 12.15 dBi:
+        // EIRP 1367.73 W, ERP 833.68 W; 28 V/m gives 7.234 m, 0.073 A/m gives 7.360 m; λ/2π = 0.3313 m.
+        SafetyCase{"2 m, RG 213", "144", "100", kRg213, "10", "", "10", 0, 0, "1", "1", kNone,
+                   Writes({"0.8", kTable, "12.15", "kW", "1.368", "833.7", "1367.7", "833.7", "28.00", "0.073", "-",
+                           "-", "7.23", "7.36", "7.36", "0.33", kOutside, kYes})},
+        // The same with the factor 0.5 for SSB: half the mean power, 1/sqrt(2) of the distance.
+        SafetyCase{"2 m, SSB", "144", "100", kRg213, "10", "", "10", 0, 1, "1", "1", kNone,
+                   Writes({"0.8", kTable, "12.15", "kW", "1.368", "833.7", "683.9", "416.8", "28.00", "0.073", "-", "-",
+                           "5.12", "5.20", "5.20", "0.33", kOutside, kYes})},
+        // A typed mode factor 0.8 and 10 % transmit time: 0.08 of the peak, 109.42 W.
+        SafetyCase{"2 m, typed factors", "144", "100", kRg213, "10", "", "10", 0, 2, "0,8", "0,1", kNone,
+                   Writes({"0.8", kTable, "12.15", "kW", "1.368", "833.7", "109.4", "66.7", "28.00", "0.073", "-", "-",
+                           "2.05", "2.08", "2.08", "0.33", kOutside, kYes})},
+        // Published worked example: 100 W into a dipole on 10 m without cable loss,
+        // d = sqrt(30 Ω · 100 W · 1.64) / 28 V/m ≈ 2.50 m (2.5051 m; with 10^0.215 = 1.6406, 2.5055 m).
+        // The H limit 0.073 A/m (27.52 V/m in the far field) is a little stricter: 2.549 m.
+        SafetyCase{"10 m dipole, worked example", "28", "100", -1, "", "", "0", 0, 0, "1", "1", kNone,
+                   Writes({"0.0", kTyped, "2.15", "W", "164.1", "100.0", "164.1", "100.0", "28.00", "0.073", "-", "-",
+                           "2.51", "2.55", "2.55", "1.70", kOutside, kYes})},
+        // 80 m, 750 W through 20 m RG 58 (A = 0.54 dB), 0 dBi, SSB, half the time: EIRP 662.31 W,
+        // mean 165.58 W. Anhang 1b: 87/sqrt(3.5) = 46.50 V/m gives 1.516 m; Anhang 1a, 83 V/m against
+        // the peak, 1.698 m, binds. H: 0.73/3.5 = 0.2086 A/m gives 0.896 m. Deep in the near field (13.63 m).
+        SafetyCase{"80 m, SSB, Anhang 1a binds", "3,5", "750", kRg58, "20", "", "0", 1, 1, "1", "0,5", kNone,
+                   Writes({"0.5", kTable, "0", "W", "662.3", "403.7", "165.6", "100.9", "46.50", "0.209", "83.00",
+                           "21.486", "1.70", "0.90", "1.70", "13.63", kInside, kYes})},
+        // 630 m is not in the cable table: the typed 1 dB counts although a cable is chosen.
+        // 79.43 W; 87 V/m and 83 V/m: 0.588 m; H 0.73/0.472 = 1.5466 A/m.
+        SafetyCase{"630 m, typed loss", "0,472", "100", kRg213, "30", "1", "0", 1, 0, "1", "1", kNone,
+                   Writes({"1.0", kTyped, "0", "W", "79.4", "48.4", "79.4", "48.4", "87.00", "1.547", "83.00", "21.486",
+                           "0.59", "0.08", "0.59", "101.09", kInside, kYes})},
+        // Exactly 10 W EIRP at 13 cm requires the declaration; 9.9 W does not. 61 V/m, 0.16 A/m.
+        SafetyCase{"13 cm, 10 W", "2340", "10", -1, "", "", "0", 1, 0, "1", "1", kNone,
+                   Writes({"0.0", kTyped, "0", "W", "10.0", "6.1", "10.0", "6.1", "61.00", "0.160", "-", "-", "0.28",
+                           "0.29", "0.29", "0.02", kOutside, kYes})},
+        SafetyCase{"13 cm, 9.9 W", "2340", "9,9", -1, "", "", "0", 1, 0, "1", "1", kNone,
+                   Writes({"0.0", kTyped, "0", "W", "9.9", "6.0", "9.9", "6.0", "61.00", "0.160", "-", "-", "0.28",
+                           "0.29", "0.29", "0.02", kOutside, kNo})},
+        // Outside 0.1 MHz to 300 GHz there is no limit and so no distance.
+        SafetyCase{"below 0.1 MHz", "0,09", "100", -1, "", "", "0", 1, 0, "1", "1", kNone,
+                   Writes({"0.0", kTyped, "0", "W", "100.0", "61.0", "100.0", "61.0", "xxx", "xxx", "-", "-", "xxx",
+                           "xxx", "xxx", "530.15", "", kYes})},
+        SafetyCase{"above 300 GHz", "300001", "100", -1, "", "", "0", 1, 0, "1", "1", kNone,
+                   Writes({"0.0", kTyped, "0", "W", "100.0", "61.0", "100.0", "61.0", "xxx", "xxx", "-", "-", "xxx",
+                           "xxx", "xxx", "0.00", "", kYes})},
+        // No frequency: no limit, no wavelength.
+        SafetyCase{"empty frequency", "", "100", -1, "", "", "0", 1, 0, "1", "1", kNone,
+                   Writes({"0.0", kTyped, "0", "W", "100.0", "61.0", "100.0", "61.0", "xxx", "xxx", "-", "-", "xxx",
+                           "xxx", "xxx", "xxx", "", kYes})},
+        // A factor above 1 or below 0 has no mean power.
+        SafetyCase{"mode factor 1.5", "144", "100", kRg213, "10", "", "10", 0, 2, "1,5", "1", kNone,
+                   Writes({"0.8", kTable, "12.15", "kW", "1.368", "833.7", "xxx", "xxx", "28.00", "0.073", "-", "-",
+                           "xxx", "xxx", "xxx", "0.33", "", kYes})},
+        SafetyCase{"time factor -0.1", "144", "100", kRg213, "10", "", "10", 0, 0, "1", "-0,1", kNone,
+                   Writes({"0.8", kTable, "12.15", "kW", "1.368", "833.7", "xxx", "xxx", "28.00", "0.073", "-", "-",
+                           "xxx", "xxx", "xxx", "0.33", "", kYes})},
+        // A negative power has an EIRP but no distance.
+        SafetyCase{"negative power", "144", "-5", -1, "", "", "0", 1, 0, "1", "1", kNone,
+                   Writes({"0.0", kTyped, "0", "W", "-5.0", "0", "-5.0", "0.0", "28.00", "0.073", "-", "-", "xxx",
+                           "xxx", "xxx", "0.33", "", kNo})},
+        // Faults end the run where they arise; the labels written before keep their texts.
+        SafetyCase{"frequency not a number", "abc", "100", -1, "", "", "0", 1, 0, "1", "1", FaultKind::Conversion, {}},
+        SafetyCase{"lone minus as power", "144", "-", -1, "", "", "0", 1, 0, "1", "1", FaultKind::Conversion, {}},
+        SafetyCase{"lone minus as time factor",
+                   "144",
+                   "100",
+                   -1,
+                   "",
+                   "",
+                   "0",
+                   1,
+                   0,
+                   "1",
+                   "-",
+                   FaultKind::Conversion,
+                   {"SafetyLabel1 0.0", "SafetyLabel2 eingegeben", "SafetyLabel3 0", "SafetyLabel4 W",
+                    "SafetyLabel5 100.0", "SafetyLabel6 61.0"}},
+        SafetyCase{"EIRP beyond the carrier",
+                   "144",
+                   "1E38",
+                   -1,
+                   "",
+                   "",
+                   "10",
+                   0,
+                   0,
+                   "1",
+                   "1",
+                   FaultKind::Overflow,
+                   {"SafetyLabel1 0.0", "SafetyLabel2 eingegeben", "SafetyLabel3 12.15"}}));
+
+// The limits of Anhang 1b and 1a at the edges of their rows; at 10, 400 and
+// 2000 MHz the stricter of the two rows holds.
+struct LimitCase {
+    const char* megahertz;
+    const char* e;  // V/m, 2 decimals; "" for none
+    const char* h;  // A/m, 3 decimals
+    bool peak;      // 83 V/m and 21.486 A/m as well
+};
+
+class LimitEdges : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(LimitEdges, Table)
+{
+    const LimitCase& c = GetParam();
+    test::SeparatorScope comma{","};
+    test::FakeWindow window;
+    FakeEntry& entry = window.Edit("f");
+    entry.SetText(c.megahertz);
+    const FieldLimits limits = LimitsAt(ReadEntry(entry, "0", MinusRule::No));
+    EXPECT_EQ(limits.averaged ? FixedText(limits.e, 3, 2) : "", c.e);
+    EXPECT_EQ(limits.averaged ? FixedText(limits.h, 3, 3) : "", c.h);
+    EXPECT_EQ(limits.peak, c.peak);
+    if (limits.peak) {
+        EXPECT_EQ(FixedText(limits.ePeak, 3, 2), "83.00");
+        EXPECT_EQ(FixedText(limits.hPeak, 3, 3), "21.486");  // 27 µT / (4π · 10^-7 Vs/Am)
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, LimitEdges,
+                         ::testing::Values(LimitCase{"0,0999", "", "", false},
+                                           LimitCase{"0,1", "87.00", "7.300", true},      // 0.73/0.1
+                                           LimitCase{"0,5", "87.00", "1.460", true},      // 0.73/0.5
+                                           LimitCase{"1", "87.00", "0.730", true},        // both rows agree
+                                           LimitCase{"3,5", "46.50", "0.209", true},      // 87/sqrt(3.5)
+                                           LimitCase{"10", "27.51", "0.073", true},       // 87/sqrt(10) < 28
+                                           LimitCase{"10,001", "28.00", "0.073", false},  // Anhang 1a ends
+                                           LimitCase{"400", "27.50", "0.073", false},   // 1.375·20 < 28; 0.073 < 0.074
+                                           LimitCase{"1296", "49.50", "0.133", false},  // 1.375·36, 0.0037·36
+                                           LimitCase{"2000", "61.00", "0.160", false},  // 61 < 61.49; 0.16 < 0.1655
+                                           LimitCase{"300000", "61.00", "0.160", false},
+                                           LimitCase{"300001", "", "", false}));
+
+TEST(SafetyColumns, TheCableTableFrequencies)
+{
+    test::SeparatorScope comma{","};
+    test::FakeWindow window;
+    FakeEntry& entry = window.Edit("f");
+    const auto column = [&](const char* text) {
+        entry.SetText(text);
+        return TableColumnOf(ReadEntry(entry, "0", MinusRule::No));
+    };
+    EXPECT_EQ(column("1,8"), 0);
+    EXPECT_EQ(column("144"), 10);
+    EXPECT_EQ(column("2340"), 13);
+    EXPECT_EQ(column("145"), -1);
+    EXPECT_EQ(column("0,472"), -1);
+    // Each band of the table's columns carries the column's frequency.
+    for (std::size_t i = 0; i < kBandOfColumn.size(); ++i) {
+        std::string text = kAmateurBands.at(static_cast<std::size_t>(kBandOfColumn[i])).megahertz;
+        if (const auto point = text.find('.'); point != std::string::npos)
+            text.replace(point, 1, ",");
+        EXPECT_EQ(column(text.c_str()), static_cast<int>(i)) << text;
+    }
+}
+
+// Picking a band writes its frequency with the locale's separator, which runs
+// the recalculation through the entry's change event.
+TEST_F(SafetyFixture, BandPickWritesTheFrequency)
+{
+    int runs = 0;
+    frequency.onChange = [&] { ++runs; };
+    band.index = 2;  // 160 m
+    SafetyComboBox1Change(page);
+    EXPECT_EQ(frequency.Text(), "1,8");
+    band.index = 13;  // 2 m
+    SafetyComboBox1Change(page);
+    EXPECT_EQ(frequency.Text(), "144");
+    SafetyComboBox1Change(page);  // the same band again: the text stays, nothing runs
+    EXPECT_EQ(runs, 2);
+    band.index = -1;
+    SafetyComboBox1Change(page);
+    EXPECT_EQ(frequency.Text(), "144");
+}
+
+// The peak EIRP is the EIRP/ERP page's, digit for digit, for the same inputs.
+TEST_F(SafetyFixture, PeakEirpIsThePages)
+{
+    FakeChoice &pageFrequency = window.Pick("ComboBox3"), &pageCable = window.Pick("ComboBox4"),
+               &pageReference = window.Pick("RadioGroup1");
+    const EirpPage eirp = test::Eirp(window);
+    const char* powers[] = {"100", "5", "750", "0,3"};
+    const char* gains[] = {"10", "0", "-3", "17,5"};
+    for (int column = 0; column < 14; ++column) {
+        for (int row = 0; row < 9; ++row) {
+            const int i = (column + row) % 4;
+            pageFrequency.index = column;
+            pageCable.index = cable.index = row;
+            pageReference.index = reference.index = row % 2;
+            window.Edit("Edit2").SetText(powers[i]);
+            window.Edit("Edit3").SetText("17");
+            window.Edit("Edit4").SetText(gains[i]);
+            band.index = kBandOfColumn.at(static_cast<std::size_t>(column));
+            SafetyComboBox1Change(page);
+            power.SetText(powers[i]);
+            length.SetText("17");
+            gain.SetText(gains[i]);
+            ComboBox3Change(eirp);
+            SafetyEdit1Change(page);
+            EXPECT_EQ(window.Label("SafetyLabel5").text(), window.Label("Label30").text());
+            EXPECT_EQ(window.Label("SafetyLabel4").text(), window.Label("Label143").text());
+            EXPECT_EQ(window.Label("SafetyLabel6").text(), window.Label("Label23").text());
+            EXPECT_EQ(window.Label("SafetyLabel1").text(), window.Label("Label21").text());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace peg
