@@ -41,32 +41,62 @@ constexpr QSize kWantedSize(680, 600);
 QRect PlaceBeside(const QRect& available, const QRect& main, QSize size)
 {
     size = size.boundedTo(available.size());
-    // A window at `topLeft`, moved as little as needed to lie on the screen.
-    const auto onScreen = [&](QPoint topLeft) {
-        return QRect(QPoint(qBound(available.left(), topLeft.x(), available.right() - size.width() + 1),
-                            qBound(available.top(), topLeft.y(), available.bottom() - size.height() + 1)),
+    // A window at `topLeft`, moved as little as needed to lie within `area`.
+    const auto within = [](const QRect& area, QPoint topLeft, QSize size) {
+        return QRect(QPoint(qBound(area.left(), topLeft.x(), area.right() - size.width() + 1),
+                            qBound(area.top(), topLeft.y(), area.bottom() - size.height() + 1)),
                      size);
-    };
-    // Beside the main window first, then in the screen's corners.
-    const QRect places[] = {
-        onScreen({main.right() + 1, main.top()}),
-        onScreen({main.left() - size.width(), main.top()}),
-        onScreen({main.left(), main.bottom() + 1}),
-        onScreen({main.left(), main.top() - size.height()}),
-        onScreen(available.topLeft()),
-        onScreen(available.topRight()),
-        onScreen(available.bottomLeft()),
-        onScreen(available.bottomRight()),
     };
     const auto covered = [&](const QRect& place) {
         const QRect both = place.intersected(main);
         return qint64(both.width()) * both.height();
     };
-    const QRect* best = &places[0];
+    // Right of the main window, left of it, below and above it.
+    const QRect sides[] = {
+        QRect(QPoint(main.right() + 1, available.top()), available.bottomRight()),
+        QRect(available.topLeft(), QPoint(main.left() - 1, available.bottom())),
+        QRect(QPoint(available.left(), main.bottom() + 1), available.bottomRight()),
+        QRect(available.topLeft(), QPoint(available.right(), main.top() - 1)),
+    };
+    const QPoint besides[] = {{main.right() + 1, main.top()},
+                              {main.left() - size.width(), main.top()},
+                              {main.left(), main.bottom() + 1},
+                              {main.left(), main.top() - size.height()}};
+    // Beside it at full size, where there is room.
+    for (const QPoint& beside : besides)
+        if (const QRect place = within(available, beside, size); covered(place) == 0)
+            return place;
+    // Beside it a little smaller, in the largest room that still reads well.
+    constexpr QSize kLeast(400, 300);
+    QRect best;
+    for (int i = 0; i < 4; ++i) {
+        const QRect room = sides[i].intersected(available);
+        if (room.width() < kLeast.width() || room.height() < kLeast.height())
+            continue;
+        const QSize smaller = size.boundedTo(room.size());
+        const QRect place = within(room, besides[i], smaller);
+        if (qint64(place.width()) * place.height() > qint64(best.width()) * best.height())
+            best = place;
+    }
+    if (!best.isNull())
+        return best;
+    // No room beside it: where it covers the least of it, beside it or in a
+    // corner of the screen.
+    const QRect places[] = {
+        within(available, besides[0], size),
+        within(available, besides[1], size),
+        within(available, besides[2], size),
+        within(available, besides[3], size),
+        within(available, available.topLeft(), size),
+        within(available, available.topRight(), size),
+        within(available, available.bottomLeft(), size),
+        within(available, available.bottomRight(), size),
+    };
+    const QRect* least = &places[0];
     for (const QRect& place : places)
-        if (covered(place) < covered(*best))
-            best = &place;
-    return *best;
+        if (covered(place) < covered(*least))
+            least = &place;
+    return *least;
 }
 
 HelpWindow::HelpWindow()
@@ -124,11 +154,14 @@ HelpWindow::HelpWindow()
 
 void HelpWindow::PlaceBeside(const QWidget* main)
 {
-    // The help has the main window's frame, from the same window manager.
+    // The help's frame is known only once it is shown: take the main
+    // window's, from the same window manager, with room for the wider
+    // borders some give a window that can be resized (openbox: 5 px below).
     const QMargins frame = main ? QMargins(main->geometry().left() - main->frameGeometry().left(),
                                            main->geometry().top() - main->frameGeometry().top(),
                                            main->frameGeometry().right() - main->geometry().right(),
-                                           main->frameGeometry().bottom() - main->geometry().bottom())
+                                           main->frameGeometry().bottom() - main->geometry().bottom()) +
+                                      QMargins(4, 0, 4, 4)
                                 : QMargins();
     const QScreen* screen = main ? main->screen() : this->screen();
     const QRect place = peg::PlaceBeside(screen->availableGeometry(), main ? main->frameGeometry() : QRect(),

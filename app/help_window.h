@@ -20,7 +20,8 @@ namespace peg {
 // Where a window of `size` goes on the `available` part of a screen beside a
 // window whose frame is `main`, all frame rectangles: no larger than the
 // available part, beside `main` (right, else left, below, above) when there
-// is room, otherwise where it covers the least of it.
+// is room; else smaller, at least 400 x 300, in the largest room beside it;
+// otherwise where it covers the least of it.
 QRect PlaceBeside(const QRect& available, const QRect& main, QSize size);
 
 class HelpWindow : public QWidget {

@@ -321,24 +321,27 @@ private slots:
             << wide << QRect(100, 700, 600, 300) << QSize(680, 600) << QRect(700, 480, 680, 600);
         QTest::newRow("below, no room beside")
             << QRect(0, 0, 1000, 1000) << QRect(200, 0, 600, 300) << QSize(680, 600) << QRect(200, 300, 680, 600);
-        // No room anywhere: the right corners and the left ones each cover
-        // 340 x 300 of the main window at the top, 340 x 276 at the bottom.
-        QTest::newRow("in the middle: the corner covering least")
-            << screen << QRect(340, 300, 600, 400) << QSize(680, 600) << QRect(0, 424, 680, 600);
+        // Too little room beside it for the full size: below it, 324 px
+        // high, is more room than above it (300 px); right and left of it
+        // are narrower than 400 px.
+        QTest::newRow("smaller, in the larger room")
+            << screen << QRect(340, 300, 600, 400) << QSize(680, 600) << QRect(340, 700, 680, 324);
+        // 200 px all round: too little. Each corner covers 480 x 400 of it,
+        // beside it (moved onto the screen) 480 x 600 or 680 x 400.
+        QTest::newRow("no room: the corner covering least")
+            << screen << QRect(200, 200, 880, 624) << QSize(680, 600) << QRect(0, 0, 680, 600);
         QTest::newRow("below a panel, just room on the right")
             << QRect(0, 30, 1280, 994) << QRect(0, 30, 600, 400) << QSize(680, 600) << QRect(600, 30, 680, 600);
-        // 5 px short on the right: 5 x 400 covered there, 5 x 6 in the
-        // bottom right corner.
-        QTest::newRow("below a panel, 5 px short")
-            << QRect(0, 30, 1280, 994) << QRect(0, 30, 605, 400) << QSize(680, 600) << QRect(600, 424, 680, 600);
+        QTest::newRow("below a panel, 5 px short on the right")
+            << QRect(0, 30, 1280, 994) << QRect(0, 30, 605, 400) << QSize(680, 600) << QRect(605, 30, 675, 600);
         // Scale 2 on 1280 x 1024: 640 x 512 to lay out in, nearly all of it
         // taken by the main window.
         QTest::newRow("scale 2: the whole free area")
             << QRect(0, 0, 640, 512) << QRect(10, 10, 605, 430) << QSize(680, 600) << QRect(0, 0, 640, 512);
-        // On a second screen of 1024 x 768: the bottom right corner covers
-        // 276 x 282 of the main window, less than any other place.
+        // On a second screen of 1024 x 768: 404 x 600 on the right is more
+        // than 680 x 318 below.
         QTest::newRow("a second screen") << QRect(1280, 0, 1024, 768) << QRect(1300, 50, 600, 400) << QSize(680, 600)
-                                         << QRect(1624, 168, 680, 600);
+                                         << QRect(1900, 50, 404, 600);
     }
     void theHelpGoesBesideTheMainWindow()
     {
