@@ -113,8 +113,10 @@ void DesktopHelp::Show(const QString& file, int context)
         return;
     }
     const std::optional<QByteArray> book = ReadBook(path);
-    if (book && !window_)
+    if (book && !window_) {
         window_ = std::make_unique<HelpWindow>();
+        window_->PlaceBeside(QApplication::activeWindow());
+    }
     if (!book || !window_->ShowBook(QString::fromUtf8(*book), HelpWindow::Anchor(context)))
         boxes_.Show(
             caption,

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmapCache>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,6 +58,22 @@ void WarnWithoutBaseFont(const QFont& base)
                  shown.toUtf8().constData());
 }
 
+// The program's own texts are German whatever the locale, so Qt's are too:
+// the entries' context menus ("Rückgängig", "Alles auswählen"), the keys
+// named in menus ("Strg+C") and the buttons of Qt's own boxes.
+void LoadQtGerman()
+{
+    const QString name = QStringLiteral("qtbase_de");
+    if (qApp->findChild<QTranslator*>(name))
+        return;
+    auto* german = new QTranslator(qApp);
+    german->setObjectName(name);
+    if (!german->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(german))
+        delete german;
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv)
@@ -78,6 +97,7 @@ void InitApplication(const std::optional<std::string>& separator)
     else
         ReadLocaleSeparator();
     QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
+    LoadQtGerman();
     // The menu bar stays in the window, whose fixed height includes it, also
     // on desktops with a global menu; nor does asking the session bus for
     // one hold up the start.

@@ -33,9 +33,10 @@ F1 opens the help book at the current page. pegulator-calc gives every page
 from the command line, with the same digits, for scripts and machines without
 a display.")
 # The Qt libraries come from dpkg-shlibdeps; the fonts are those the window
-# asks for by name, free faces of the same widths.
+# asks for by name, free faces of the same widths; Qt's German translations
+# make its own menus and key names German like the rest of the window.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 
 # What Debian wants beside the programs: its changelog and the manual pages,
 # all compressed as dpkg expects (gzip -9, no name or time stamp inside),

@@ -14,6 +14,8 @@ packages=(
     dpkg-dev file lintian             # the Debian package: dpkg-shlibdeps, file for CPack, lintian
     clang libclang-rt-14-dev          # libFuzzer and the sanitizer runtimes of the fuzz targets
     libxcb1-dev xvfb xauth            # the start-up measurement: its X probe and a real X server
+    qt6-translations-l10n             # Qt's own menus and key names in German
+    at-spi2-core python3-pyatspi dbus # the screen reader's view of the window, walked over AT-SPI
 )
 
 missing=()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dbuv_sheet.h"
 
+#include "widgets/accessibility.h"
+
 namespace peg {
 
 DbuvSheet::DbuvSheet(Recalculator& recalculator, QWidget* parent)
@@ -9,6 +11,7 @@ DbuvSheet::DbuvSheet(Recalculator& recalculator, QWidget* parent)
                                          PEG_CONTROL(Label137), PEG_CONTROL(Label150),    PEG_CONTROL(Shape1),
                                          PEG_CONTROL(Shape2)}
 {
+    ReadMeter(ui_.TrackBar1, ui_.Shape1, ui_.Shape2, ui_.Label150);
     Wire({ui_.Edit24, ui_.RadioGroup4}, [this] { Edit24Change(page_); });
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStackedWidget>
@@ -18,25 +20,33 @@ constexpr const char* kUnit = "unit";
 constexpr const char* kUnitLabel = "unitLabel";
 // On a unit label: the controls named after its text.
 constexpr const char* kQualifies = "qualifies";
+// Where captions repeat on a page: the group a control belongs to ("aus U").
+constexpr const char* kQualifier = "qualifier";
+// On an S-meter's scale: its bars and its "over" label.
+constexpr const char* kMeterGreen = "meterGreen";
+constexpr const char* kMeterRed = "meterRed";
+constexpr const char* kMeterOver = "meterOver";
 
-// A result: its name from its caption and unit, its value the text it shows.
-class AccessibleResult : public QAccessibleWidget, public QAccessibleTextInterface {
+// A read-only text a reader speaks: reported as the value, as the
+// description and through the text interface.
+class ShownText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessibleResult(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    explicit ShownText(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    virtual QString Shown() const = 0;
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return label()->text();
+            return Shown();
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return label()->text();
+            return Shown();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.readOnly = true;
-        s.selectableText = true;
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override
@@ -46,8 +56,39 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    // The text interface: the shown text, read-only; a mouse selection is
-    // reported as the one selection.
+    // The text interface: the shown text, read-only, with no selection.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return Shown().mid(start, end - start); }
+    int characterCount() const override { return int(Shown().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+};
+
+// A result: its name from its caption and unit, its value the text it shows;
+// a mouse selection is reported as the one selection.
+class AccessibleResult : public ShownText {
+public:
+    explicit AccessibleResult(QWidget* w) : ShownText(w) {}
+
+    QString Shown() const override { return label()->text(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = ShownText::state();
+        s.selectableText = true;
+        return s;
+    }
     void selection(int index, int* start, int* end) const override
     {
         *start = *end = 0;
@@ -60,22 +101,88 @@ public:
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int) override { label()->setSelection(0, 0); }
     void setSelection(int, int start, int end) override { label()->setSelection(start, end - start); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return label()->text().mid(start, end - start); }
-    int characterCount() const override { return int(label()->text().size()); }
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return 0; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override
-    {
-        *start = *end = offset;
-        return {};
-    }
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
 };
+
+// The S-meter: named after its box, its reading taken from the bars.
+class AccessibleMeter : public ShownText {
+public:
+    explicit AccessibleMeter(QWidget* w) : ShownText(w) {}
+
+    QString Shown() const override
+    {
+        const auto bar = [this](const char* name) {
+            const auto* w = qobject_cast<const QWidget*>(widget()->property(name).value<QObject*>());
+            return w ? w->width() : 0;
+        };
+        const auto* over = qobject_cast<const QLabel*>(widget()->property(kMeterOver).value<QObject*>());
+        return SMeterReading(bar(kMeterGreen), bar(kMeterRed), over && !over->text().isEmpty());
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            if (const auto* box = qobject_cast<QGroupBox*>(widget()->parentWidget()))
+                return box->title().trimmed();
+        if (t == QAccessible::Description)
+            return Shown();
+        return ShownText::text(t);
+    }
+};
+
+// A list: named after its quantity, whatever item is picked; the item is
+// its value. Its one child is the list of items.
+class AccessibleList : public QAccessibleWidget {
+public:
+    explicit AccessibleList(QWidget* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view()->isVisible();
+        return s;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            list()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// Drawn arrows and bars: a reader is not told of them.
+bool IsDecorative(const QWidget* w)
+{
+    if (w->inherits("peg::Shape"))
+        return true;
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || label->inherits("peg::ResultLabel"))
+        return false;
+    const QString text = label->text();
+    return !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
 
 // A page or group box whose controls a reader meets row by row.
 class ReadingOrder : public QAccessibleWidget {
@@ -111,7 +218,7 @@ private:
         QList<QWidget*> children;
         for (QObject* o : widget()->children()) {
             auto* w = qobject_cast<QWidget*>(o);
-            if (w && !w->isWindow() && !w->isHidden())
+            if (w && !w->isWindow() && !w->isHidden() && !IsDecorative(w))
                 children.append(w);
         }
         std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
@@ -140,6 +247,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     auto* w = static_cast<QWidget*>(object);
     if (className == QLatin1String("peg::ResultLabel"))
         return new AccessibleResult(w);
+    if (className == QLatin1String("peg::TickScale"))
+        return new AccessibleMeter(w);
+    if (className == QLatin1String("QComboBox"))
+        return new AccessibleList(w);
     // Pages, and plain group boxes (a radio group keeps the order of its
     // buttons); asked once, for the object's own class.
     if (className != QLatin1String(w->metaObject()->className()))
@@ -154,9 +265,29 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 QString AccessibleNameOf(const QWidget* control, const QString& unit)
 {
     const QString caption = control->property(kCaption).toString();
-    if (caption.isEmpty() || unit.isEmpty())
-        return caption + unit;
-    return caption + QStringLiteral(" in ") + unit;
+    QString name = caption.isEmpty() || unit.isEmpty() ? caption + unit : caption + QStringLiteral(" in ") + unit;
+    const QString qualifier = control->property(kQualifier).toString();
+    if (!qualifier.isEmpty())
+        name += QStringLiteral(" (%1)").arg(qualifier);
+    return name;
+}
+
+QString SMeterReading(int greenWidth, int redWidth, bool over)
+{
+    // 5 px a dB from S0 to S9, an S-step of 6 dB every 30 px; above S9,
+    // 3 px a dB. The reading is the S-step the green bar has reached.
+    if (over)
+        return QStringLiteral("über S9 +60 dB");
+    if (redWidth > 0)
+        return QStringLiteral("S9 +%1 dB").arg(redWidth / 3);
+    return QStringLiteral("S%1").arg(qBound(0, greenWidth / 30, 9));
+}
+
+void ReadMeter(QWidget* scale, QWidget* green, QWidget* red, QLabel* over)
+{
+    scale->setProperty(kMeterGreen, QVariant::fromValue<QObject*>(green));
+    scale->setProperty(kMeterRed, QVariant::fromValue<QObject*>(red));
+    scale->setProperty(kMeterOver, QVariant::fromValue<QObject*>(over));
 }
 
 void InstallAccessibility() { QAccessible::installFactory(Factory); }

@@ -8,6 +8,14 @@
 // from "W" to "mW"). Its accessible name is "<caption> in <unit>", or either
 // part alone, and follows the unit label whenever a recalculation rewrites it.
 //
+// Where captions repeat on a page, as the four groups of the SWR page each
+// have an "s" and an "r", a control names its group too: the property
+// "qualifier" ("aus U") is added in brackets, "s (aus U)".
+//
+// A list keeps its quantity as its name and reports the picked item as its
+// value. Drawn arrows ("------------>") and bars are left out of the tree;
+// the S-meter's scale instead tells its reading, taken from the bars.
+//
 // A result reports its current text as its value and through the text
 // interface, so that a reader speaks "Leistung in mW, 2.5". Pages and their
 // group boxes list their controls in reading order, row by row from the top
@@ -32,7 +40,15 @@ void NameControls(QWidget* page);
 // After a unit label's text changed: renames the controls it qualifies.
 void RenameFromUnit(const QLabel* unitLabel);
 
-// The accessible name made from a control's caption and unit.
+// The accessible name made from a control's caption, unit and qualifier.
 QString AccessibleNameOf(const QWidget* control, const QString& unit);
+
+// What an S-meter reads whose green bar is `greenWidth` pixels long (5 a dB,
+// 270 at S9) and its red one above S9 `redWidth` (3 a dB): "S7", "S9 +20 dB",
+// or "über S9 +60 dB" when it shows "over".
+QString SMeterReading(int greenWidth, int redWidth, bool over);
+
+// Makes the meter's tick scale report the reading of these bars.
+void ReadMeter(QWidget* scale, QWidget* green, QWidget* red, QLabel* over);
 
 }  // namespace peg

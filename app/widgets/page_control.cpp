@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_control.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcut>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
@@ -39,6 +41,9 @@ public:
             height = std::max(height, box.bottom() + 1);
         return height;
     }
+
+    QRect tabRect(int i) const { return rects_.value(i); }
+    PageControl* control() const { return control_; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -118,13 +123,141 @@ private:
     int hovered_ = -1;
 };
 
+namespace {
+
+// One tab of the row, for screen readers: named after its page's caption,
+// selected while its page is shown; pressing or selecting it turns to it.
+class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleTab(TabRows* rows, int index) : rows_(rows), index_(index) {}
+
+    bool isValid() const override { return rows_ && index_ < rows_->control()->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return rows_ ? rows_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(rows_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? rows_->control()->caption(index_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = rows_->tabRect(index_);
+        return QRect(rows_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        const bool current = index_ == rows_->control()->currentIndex();
+        s.selectable = true;
+        s.focusable = true;
+        s.selected = current;
+        s.focused = current && rows_->hasFocus();
+        s.invisible = !rows_->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (!isValid())
+            return;
+        if (action == pressAction() || action == setFocusAction())
+            rows_->control()->setCurrentIndex(index_);
+        if (action == setFocusAction())
+            rows_->setFocus(Qt::OtherFocusReason);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<TabRows> rows_;
+    int index_;
+};
+
+// The row of tabs: a page tab list of one tab for each page.
+class AccessibleTabRows : public QAccessibleWidget {
+public:
+    explicit AccessibleTabRows(TabRows* rows) : QAccessibleWidget(rows, QAccessible::PageTabList) {}
+    ~AccessibleTabRows() override
+    {
+        for (QAccessible::Id id : std::as_const(tabs_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return rows()->control()->count(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (!tabs_.contains(index))
+            tabs_.insert(index, QAccessible::registerAccessibleInterface(new AccessibleTab(rows(), index)));
+        return QAccessible::accessibleInterface(tabs_.value(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (auto it = tabs_.cbegin(); it != tabs_.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint point = rows()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < childCount(); ++i)
+            if (rows()->tabRect(i).contains(point))
+                return child(i);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return rows()->hasFocus() ? child(rows()->control()->currentIndex()) : nullptr;
+    }
+
+private:
+    TabRows* rows() const { return static_cast<TabRows*>(widget()); }
+
+    mutable QHash<int, QAccessible::Id> tabs_;
+};
+
+QAccessibleInterface* TabRowsFactory(const QString& className, QObject* object)
+{
+    if (auto* rows = dynamic_cast<TabRows*>(object); rows && className == QLatin1String("QWidget"))
+        return new AccessibleTabRows(rows);
+    return nullptr;
+}
+
+}  // namespace
+
 PageControl::PageControl(QWidget* parent) : QWidget(parent), rows_(new TabRows(this)), stack_(new QStackedWidget(this))
 {
     InstallAccessibility();
+    QAccessible::installFactory(TabRowsFactory);
     setFocusProxy(rows_);
-    connect(stack_, &QStackedWidget::currentChanged, this, [this] {
+    connect(stack_, &QStackedWidget::currentChanged, this, [this](int index) {
         arrange();
-        rows_->setAccessibleName(caption(currentIndex()));
+        rows_->setAccessibleName(caption(index));
+        // A reader on the row of tabs follows the new tab.
+        QAccessibleEvent selected(rows_, QAccessible::Selection);
+        selected.setChild(index);
+        QAccessible::updateAccessibility(&selected);
+        if (rows_->hasFocus()) {
+            QAccessibleEvent focus(rows_, QAccessible::Focus);
+            focus.setChild(index);
+            QAccessible::updateAccessibility(&focus);
+        }
     });
     // The keys every tabbed program has, wherever the focus is in the
     // window: Ctrl+Tab and Ctrl+PgDn to the next page, Ctrl+Shift+Tab and

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears: every entry, list, radio group and result is
-// named after the caption and unit beside it, names follow the units that a
-// recalculation rewrites, a result reports the text it shows, and a page
-// lists its controls row by row.
+// named after the caption and unit beside it, and within a page no two alike;
+// names follow the units that a recalculation rewrites, a result reports the
+// text it shows, a list the item picked, the S-meter its reading, and a page
+// lists its controls row by row, without the drawn arrows and bars. The row
+// of tabs is a list of page tabs that a reader can choose from.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "gui_fixture.h"
+#include "widgets/accessibility.h"
 #include "widgets/page_control.h"
 #include "widgets/radio_group.h"
 #include "widgets/result_label.h"
@@ -77,43 +81,43 @@ private slots:
             {"Label25", "ERP in dBm"},
             {"Edit9", "Uv"},
             {"Edit10", "Ur"},
-            {"Label29", "s"},
-            {"Label56", "r"},
-            {"Label57", "a in dB"},
+            {"Label29", "s (aus U)"},
+            {"Label56", "r (aus U)"},
+            {"Label57", "a in dB (aus U)"},
             {"Edit11", "R in Ohm"},
-            {"Edit12", "ZL in Ohm"},
-            {"Label66", "s"},
-            {"Label67", "r"},
-            {"Label68", "a in dB"},
+            {"Edit12", "ZL in Ohm (für s, r, a)"},
+            {"Label66", "s (aus R)"},
+            {"Label67", "r (aus R)"},
+            {"Label68", "a in dB (aus R)"},
             {"Edit13", "r"},
-            {"Label73", "s"},
-            {"Label96", "a in dB"},
-            {"Edit14", "s"},
-            {"Label76", "r"},
-            {"Label97", "a in dB"},
-            {"Edit15", "s"},
-            {"Edit16", "ZL in Ohm"},
+            {"Label73", "s (aus r)"},
+            {"Label96", "a in dB (aus r)"},
+            {"Edit14", "s (für r, a)"},
+            {"Label76", "r (aus s)"},
+            {"Label97", "a in dB (aus s)"},
+            {"Edit15", "s (für R)"},
+            {"Edit16", "ZL in Ohm (für R)"},
             {"Label79", "R1 in Ohm"},
             {"Label80", "R2 in Ohm"},
             {"Edit17", "a in dB"},
-            {"Label86", "s"},
-            {"Label87", "r"},
+            {"Label86", "s (aus a)"},
+            {"Label87", "r (aus a)"},
             {"Edit5", "Feldstärke in V/m"},
-            {"Label31", "Feldstärke in dBV/m"},
-            {"Label32", "Feldstärke in A/m"},
-            {"Label33", "Feldstärke in dBmA/m"},
+            {"Label31", "Feldstärke in dBV/m (aus V/m)"},
+            {"Label32", "Feldstärke in A/m (aus V/m)"},
+            {"Label33", "Feldstärke in dBmA/m (aus V/m)"},
             {"Edit6", "Feldstärke in A/m"},
-            {"Label37", "Feldstärke in dBmA/m"},
-            {"Label38", "Feldstärke in V/m"},
-            {"Label39", "Feldstärke in dBV/m"},
+            {"Label37", "Feldstärke in dBmA/m (aus A/m)"},
+            {"Label38", "Feldstärke in V/m (aus A/m)"},
+            {"Label39", "Feldstärke in dBV/m (aus A/m)"},
             {"Edit7", "Feldstärke in dBV/m"},
-            {"Label43", "Feldstärke in V/m"},
-            {"Label44", "Feldstärke in A/m"},
-            {"Label45", "Feldstärke in dBmA/m"},
+            {"Label43", "Feldstärke in V/m (aus dBV/m)"},
+            {"Label44", "Feldstärke in A/m (aus dBV/m)"},
+            {"Label45", "Feldstärke in dBmA/m (aus dBV/m)"},
             {"Edit8", "Feldstärke in dBmA/m"},
-            {"Label49", "Feldstärke in A/m"},
-            {"Label50", "Feldstärke in V/m"},
-            {"Label51", "Feldstärke in dBV/m"},
+            {"Label49", "Feldstärke in A/m (aus dBmA/m)"},
+            {"Label50", "Feldstärke in V/m (aus dBmA/m)"},
+            {"Label51", "Feldstärke in dBV/m (aus dBmA/m)"},
         };
         for (const auto& row : rows)
             QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1]);
@@ -150,7 +154,7 @@ private slots:
         QCOMPARE(NameOf(w.find("Edit21")), QStringLiteral("Eingang in V"));
         QCOMPARE(NameOf(w.find("Label113")), QStringLiteral("Ausgang in dBµV"));
         w.find<QLineEdit>("Edit5")->setText(QStringLiteral("1"));
-        QCOMPARE(NameOf(w.find("Label32")), QStringLiteral("Feldstärke in mA/m"));
+        QCOMPARE(NameOf(w.find("Label32")), QStringLiteral("Feldstärke in mA/m (aus V/m)"));
         w.find<QLineEdit>("Edit23")->setText(QStringLiteral("91"));
         QCOMPARE(NameOf(w.find("Label130")), QStringLiteral("Leistung in > 1 Megawatt"));
     }
@@ -196,6 +200,160 @@ private slots:
         QAccessibleInterface* page = Accessible(w.form->PageControl1()->page(0));
         QCOMPARE(page->text(QAccessible::Name), QStringLiteral("U --> dBµV, W, dBm "));
         QCOMPARE(page->child(0)->object(), w.find("GroupBox17"));
+    }
+
+    // The row of tabs: one page tab for each page, named after its caption,
+    // the shown one selected; pressing a tab turns to its page.
+    void theRowOfTabsIsAListOfPageTabs()
+    {
+        Window w;
+        peg::PageControl* pages = w.form->PageControl1();
+        QAccessibleInterface* list = Accessible(pages->tabRows());
+        QCOMPARE(list->role(), QAccessible::PageTabList);
+        QCOMPARE(list->childCount(), 9);
+        for (int i = 0; i < 9; ++i) {
+            QAccessibleInterface* tab = list->child(i);
+            QVERIFY(tab && tab->isValid());
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QCOMPARE(tab->text(QAccessible::Name), pages->caption(i));
+            QCOMPARE(tab->parent(), list);
+            QCOMPARE(list->indexOfChild(tab), i);
+            QVERIFY(tab->state().selectable);
+            QCOMPARE(bool(tab->state().selected), i == 0);
+            QVERIFY(!tab->rect().isEmpty());
+        }
+        const QRect row(pages->tabRows()->mapToGlobal(QPoint()), pages->tabRows()->size());
+        QVERIFY(row.contains(list->child(8)->rect()));
+        QAccessibleActionInterface* press = list->child(7)->actionInterface();
+        QVERIFY(press);
+        QVERIFY(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(pages->currentIndex(), 7);
+        QVERIFY(list->child(7)->state().selected);
+        QVERIFY(!list->child(0)->state().selected);
+        QCOMPARE(list->childAt(list->child(2)->rect().center().x(), list->child(2)->rect().center().y()),
+                 list->child(2));
+        pages->tabRows()->setFocus();
+        QCOMPARE(list->focusChild(), list->child(7));
+    }
+
+    // The reading of the bars: an S-step every 30 px of the green bar up to
+    // S9 at 270 px, then 3 px a dB on the red one.
+    void theSMeterReadsItsBars_data()
+    {
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("red");
+        QTest::addColumn<bool>("over");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("no bar") << 0 << 0 << false << "S0";
+        QTest::newRow("just below S1") << 29 << 0 << false << "S0";
+        QTest::newRow("S1") << 30 << 0 << false << "S1";
+        QTest::newRow("S1 at -14 dBuV") << 35 << 0 << false << "S1";
+        QTest::newRow("S3, at 0 dBuV") << 100 << 0 << false << "S3";
+        QTest::newRow("S7") << 210 << 0 << false << "S7";
+        QTest::newRow("just below S9") << 265 << 0 << false << "S8";
+        QTest::newRow("S9") << 270 << 0 << false << "S9";
+        QTest::newRow("S9 +1 dB") << 270 << 3 << false << "S9 +1 dB";
+        QTest::newRow("S9 +20 dB") << 270 << 60 << false << "S9 +20 dB";
+        QTest::newRow("S9 +60 dB") << 270 << 180 << false << "S9 +60 dB";
+        QTest::newRow("over") << 270 << 180 << true << QString::fromUtf8("über S9 +60 dB");
+    }
+    void theSMeterReadsItsBars()
+    {
+        QFETCH(int, green);
+        QFETCH(int, red);
+        QFETCH(bool, over);
+        QFETCH(QString, reading);
+        QCOMPARE(peg::SMeterReading(green, red, over), reading);
+    }
+
+    // On the page, the meter tells the reading of the level entered (HF:
+    // S9 = 34 dBµV, 6 dB an S-step; VHF: 20 dB more) as its value and its
+    // description, and nothing new shows on the page.
+    void theSMeterTellsItsReading_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("vhf");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("empty") << "" << false << "S3";
+        QTest::newRow("S1") << "-14" << false << "S1";
+        QTest::newRow("S7") << "22" << false << "S7";
+        QTest::newRow("S9") << "34" << false << "S9";
+        QTest::newRow("S9 on VHF") << "14" << true << "S9";
+        QTest::newRow("S9 +20 dB on VHF") << "34" << true << "S9 +20 dB";
+        QTest::newRow("S9 +60 dB") << "94" << false << "S9 +60 dB";
+        QTest::newRow("over") << "94,01" << false << QString::fromUtf8("über S9 +60 dB");
+        QTest::newRow("below S0") << "-20,01" << false << "S0";
+    }
+    void theSMeterTellsItsReading()
+    {
+        QFETCH(QString, level);
+        QFETCH(bool, vhf);
+        QFETCH(QString, reading);
+        if (!shared_)
+            shared_ = std::make_unique<Window>();
+        shared_->find<peg::RadioGroup>("RadioGroup4")->button(vhf ? 1 : 0)->click();
+        shared_->find<QLineEdit>("Edit24")->setText(QStringLiteral("1"));
+        shared_->find<QLineEdit>("Edit24")->setText(level);
+        QAccessibleInterface* meter = Accessible(shared_->find("TrackBar1"));
+        QCOMPARE(meter->text(QAccessible::Name), QStringLiteral("S-Meter"));
+        QCOMPARE(meter->text(QAccessible::Value), reading);
+        QCOMPARE(meter->text(QAccessible::Description), reading);
+        QVERIFY(meter->textInterface());
+        QCOMPARE(meter->textInterface()->text(0, meter->textInterface()->characterCount()), reading);
+        QCOMPARE(Accessible(shared_->find("GroupBox21"))->indexOfChild(meter) >= 0, true);
+    }
+
+    // A list keeps its quantity as its name once an item is picked; the item
+    // is its value.
+    void aListIsNamedAfterItsQuantityAndReportsTheItem()
+    {
+        Window w;
+        auto* cable = w.find<QComboBox>("ComboBox1");
+        auto* frequency = w.find<QComboBox>("ComboBox2");
+        QCOMPARE(Accessible(cable)->role(), QAccessible::ComboBox);
+        QCOMPARE(Accessible(cable)->text(QAccessible::Value), QString());
+        cable->setCurrentIndex(1);
+        frequency->setCurrentIndex(2);
+        QCOMPARE(NameOf(cable), QStringLiteral("Kabeltyp"));
+        QCOMPARE(Accessible(cable)->text(QAccessible::Value), cable->itemText(1));
+        QCOMPARE(NameOf(frequency), QStringLiteral("Frequenz in MHz"));
+        QCOMPARE(Accessible(frequency)->text(QAccessible::Value), frequency->itemText(2));
+        QVERIFY(!cable->itemText(1).isEmpty());
+        QCOMPARE(Accessible(cable)->child(0)->object(), cable->view());
+    }
+
+    // Within a page no two controls a reader meets are named alike, and no
+    // drawn arrow or bar is among them.
+    void aPageNamesEachControlOnceAndLeavesOutTheDrawing()
+    {
+        Window w;
+        peg::PageControl* pages = w.form->PageControl1();
+        for (int i = 0; i < pages->count(); ++i) {
+            QStringList names;
+            QStringList drawn;
+            QList<QAccessibleInterface*> open{Accessible(pages->page(i))};
+            while (!open.isEmpty()) {
+                QAccessibleInterface* node = open.takeFirst();
+                for (int c = 0; c < node->childCount(); ++c)
+                    open.append(node->child(c));
+                QObject* o = node->object();
+                if (!o || o == pages->page(i))
+                    continue;
+                if (o->inherits("peg::Shape") ||
+                    (qobject_cast<QLabel*>(o) && qobject_cast<QLabel*>(o)->text().contains(QLatin1String("--"))))
+                    drawn.append(o->objectName());
+                if (o->property("caption").isValid())
+                    names.append(node->text(QAccessible::Name));
+            }
+            QStringList repeated;
+            for (const QString& name : names)
+                if (names.count(name) > 1 && !repeated.contains(name))
+                    repeated.append(name);
+            QVERIFY2(repeated.isEmpty(), qPrintable(pages->caption(i) + QStringLiteral(": ") + repeated.join(", ")));
+            QVERIFY2(drawn.isEmpty(), qPrintable(pages->caption(i) + QStringLiteral(": ") + drawn.join(", ")));
+            QVERIFY(!names.isEmpty());
+        }
     }
 
     void cleanupTestCase() { shared_.reset(); }

@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer with the real help book: where it finds the book, that
 // "&Hilfe" opens it at the contents and F1 at the topic of the page, that the
-// main window keeps working beside it, that it follows no link out of the
-// book, and what it says when the book is missing or cannot be read. Books
-// made to harm, each made by its test: a file that is no plain file, markup
-// that would take long to lay out, and resources outside the book, which
-// nothing may open.
+// main window keeps working beside it, where the window goes and how large it
+// is, how the reader moves (back and forward, to the top and the end, which
+// is no empty view), that it follows no link out of the book, and what it says when the book is missing or cannot be
+// read. Books made to harm, each made by its test: a file that is no plain file, markup that would take long to lay
+// out, and resources outside the book, which nothing may open.
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
+#include <QToolButton>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -298,6 +301,149 @@ private slots:
         QTest::keyClicks(form->findChild<QLineEdit*>("Edit18"), QStringLiteral("1"));
         QCOMPARE(form->findChild<QLabel*>("Label104")->text(), QStringLiteral("120.00"));
         QVERIFY(help.Window()->isVisible());
+    }
+
+    // Where the help goes: beside the main window, right before left, when
+    // there is room; otherwise where it covers the least of it; never larger
+    // than the screen's free area.
+    void theHelpGoesBesideTheMainWindow_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("placed");
+        const QRect wide(0, 0, 1920, 1080), screen(0, 0, 1280, 1024);
+        QTest::newRow("room on the right")
+            << wide << QRect(100, 100, 600, 400) << QSize(680, 600) << QRect(700, 100, 680, 600);
+        QTest::newRow("room on the left only")
+            << wide << QRect(1200, 100, 600, 400) << QSize(680, 600) << QRect(520, 100, 680, 600);
+        QTest::newRow("to the right, moved up onto the screen")
+            << wide << QRect(100, 700, 600, 300) << QSize(680, 600) << QRect(700, 480, 680, 600);
+        QTest::newRow("below, no room beside")
+            << QRect(0, 0, 1000, 1000) << QRect(200, 0, 600, 300) << QSize(680, 600) << QRect(200, 300, 680, 600);
+        // Too little room beside it for the full size: below it, 324 px
+        // high, is more room than above it (300 px); right and left of it
+        // are narrower than 400 px.
+        QTest::newRow("smaller, in the larger room")
+            << screen << QRect(340, 300, 600, 400) << QSize(680, 600) << QRect(340, 700, 680, 324);
+        // 200 px all round: too little. Each corner covers 480 x 400 of it,
+        // beside it (moved onto the screen) 480 x 600 or 680 x 400.
+        QTest::newRow("no room: the corner covering least")
+            << screen << QRect(200, 200, 880, 624) << QSize(680, 600) << QRect(0, 0, 680, 600);
+        QTest::newRow("below a panel, just room on the right")
+            << QRect(0, 30, 1280, 994) << QRect(0, 30, 600, 400) << QSize(680, 600) << QRect(600, 30, 680, 600);
+        QTest::newRow("below a panel, 5 px short on the right")
+            << QRect(0, 30, 1280, 994) << QRect(0, 30, 605, 400) << QSize(680, 600) << QRect(605, 30, 675, 600);
+        // Scale 2 on 1280 x 1024: 640 x 512 to lay out in, nearly all of it
+        // taken by the main window.
+        QTest::newRow("scale 2: the whole free area")
+            << QRect(0, 0, 640, 512) << QRect(10, 10, 605, 430) << QSize(680, 600) << QRect(0, 0, 640, 512);
+        // On a second screen of 1024 x 768: 404 x 600 on the right is more
+        // than 680 x 318 below.
+        QTest::newRow("a second screen") << QRect(1280, 0, 1024, 768) << QRect(1300, 50, 600, 400) << QSize(680, 600)
+                                         << QRect(1900, 50, 404, 600);
+    }
+    void theHelpGoesBesideTheMainWindow()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QRect, main);
+        QFETCH(QSize, size);
+        QFETCH(QRect, placed);
+        QCOMPARE(peg::PlaceBeside(available, main, size), placed);
+    }
+
+    // The window as a whole fits the screen's free area.
+    void theHelpWindowFitsTheScreen()
+    {
+        const PlacedFile book(BesideProgram(QStringLiteral("pegulator12.hlp")), ShippedBook());
+        peg::RecordingBoxes boxes;
+        peg::DesktopHelp help(boxes);
+        const auto form = peg::StartMainWindow({boxes, help, {}});
+        QTest::keyClick(form->findChild<QLineEdit*>("Edit18"), Qt::Key_F1);
+        QVERIFY(help.Window());
+        QVERIFY(help.Window()->screen()->availableGeometry().contains(help.Window()->frameGeometry()));
+    }
+
+    // The end of the book is no empty view, while the last topic still comes
+    // up to the top; Ctrl+End and Ctrl+Home go to the end and the top.
+    void theEndOfTheBookIsNoEmptyView()
+    {
+        const PlacedFile book(BesideProgram(QStringLiteral("pegulator12.hlp")), ShippedBook());
+        peg::RecordingBoxes boxes;
+        peg::DesktopHelp help(boxes);
+        help.ShowContext(QStringLiteral("pegulator12.hlp"), 13);
+        QTextBrowser* browser = help.Window()->Browser();
+        QCOMPARE(HeadingOffset(browser, QStringLiteral("kontext-13")), 0);
+        QVERIFY(QTest::qWaitForWindowActive(help.Window()));
+
+        QTest::keyClick(browser, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(browser->verticalScrollBar()->value(), 0);
+        QTest::keyClick(browser, Qt::Key_End, Qt::ControlModifier);
+        QScrollBar* bar = browser->verticalScrollBar();
+        QCOMPARE(bar->value(), bar->maximum());
+        // The last topic's heading at most at the top, its last line in view.
+        const QTextDocument* document = browser->document();
+        const QRectF last = document->documentLayout()->blockBoundingRect(document->lastBlock());
+        QVERIFY(HeadingOffset(browser, QStringLiteral("kontext-13")) >= 0);
+        QVERIFY(last.bottom() - bar->value() <= browser->viewport()->height());
+        QVERIFY(last.top() - bar->value() >= 0);
+
+        // Also in a window twice as high, and in one half as high.
+        for (const int height : {1000, 300}) {
+            help.Window()->resize(help.Window()->width(), height);
+            help.ShowContext(QStringLiteral("pegulator12.hlp"), 13);
+            QCOMPARE(HeadingOffset(browser, QStringLiteral("kontext-13")), 0);
+            bar->setValue(bar->maximum());
+            const QRectF end = document->documentLayout()->blockBoundingRect(document->lastBlock());
+            QVERIFY(end.top() - bar->value() >= 0);
+        }
+        QTest::keyClick(browser, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), 0);
+    }
+
+    // Back and forward through the places visited, by key and by button.
+    void backAndForwardAsInAnyHelpViewer()
+    {
+        const PlacedFile book(BesideProgram(QStringLiteral("pegulator12.hlp")), ShippedBook());
+        peg::RecordingBoxes boxes;
+        peg::DesktopHelp help(boxes);
+        help.ShowContents(QStringLiteral("pegulator12.hlp"));
+        peg::HelpWindow* window = help.Window();
+        QTextBrowser* browser = window->Browser();
+        QAction* back = window->BackAction();
+        QAction* forward = window->ForwardAction();
+        QCOMPARE(back->toolTip(), QStringLiteral("Zurück"));
+        QCOMPARE(forward->toolTip(), QStringLiteral("Vorwärts"));
+        QVERIFY(!back->isEnabled() && !forward->isEnabled());
+
+        ClickLink(browser, QStringLiteral("#kontext-8"));
+        QCOMPARE(VisibleTopics(browser).value(0), QStringLiteral("kontext-8"));
+        QVERIFY(back->isEnabled() && !forward->isEnabled());
+        help.ShowContext(QStringLiteral("pegulator12.hlp"), 11);
+        QCOMPARE(VisibleTopics(browser).value(0), QStringLiteral("kontext-11"));
+
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(VisibleTopics(browser).value(0), QStringLiteral("kontext-8"));
+        QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(browser->verticalScrollBar()->value(), 0);
+        QVERIFY(!back->isEnabled() && forward->isEnabled());
+        QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(VisibleTopics(browser).value(0), QStringLiteral("kontext-8"));
+
+        // The buttons do the same.
+        QList<QToolButton*> buttons = window->findChildren<QToolButton*>();
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(buttons[0]->defaultAction(), back);
+        QCOMPARE(buttons[1]->defaultAction(), forward);
+        buttons[1]->click();
+        QCOMPARE(VisibleTopics(browser).value(0), QStringLiteral("kontext-11"));
+        QVERIFY(!forward->isEnabled());
+        buttons[0]->click();
+        QCOMPARE(VisibleTopics(browser).value(0), QStringLiteral("kontext-8"));
+        // A new step forgets the way ahead.
+        ClickLink(browser, QStringLiteral("#inhalt"));
+        QVERIFY(!forward->isEnabled());
     }
 
     void linksMoveWithinTheBookOnly()

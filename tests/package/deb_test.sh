@@ -26,7 +26,7 @@ deb=${debs[0]}
 section=$(dpkg-deb -f "$deb" Section)
 [ "$section" = hamradio ] || fail "section is '$section', not hamradio"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 fonts-liberation2; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 fonts-liberation2 qt6-translations-l10n; do
     [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] ||
         fail "Depends lacks $library: $depends"
 done

@@ -33,7 +33,8 @@ expect "/dev/zero as input" 2 "line 1: longer than 1048576 bytes"
 
 echo dump | "$replay" >/dev/full 2>"$work/err"
 status=$?
-expect "/dev/full as output" 3 "cannot write the output: No space left on device"
+# The reason is Qt's own text, German like all of Qt's texts in the program.
+expect "/dev/full as output" 3 "cannot write the output: Kein freier Speicherplatz auf dem Gerät vorhanden"
 
 echo dump | "$replay" >&- 2>"$work/err"
 status=$?
