@@ -364,16 +364,17 @@ private slots:
         QVERIFY(help.Window()->screen()->availableGeometry().contains(help.Window()->frameGeometry()));
     }
 
-    // The end of the book is no empty view, while the last topic still comes
-    // up to the top; Ctrl+End and Ctrl+Home go to the end and the top.
+    // The end of the book is no empty view, while the last topic (the safety
+    // distance window's) still comes up to the top; Ctrl+End and Ctrl+Home go
+    // to the end and the top.
     void theEndOfTheBookIsNoEmptyView()
     {
         const PlacedFile book(BesideProgram(QStringLiteral("pegulator12.hlp")), ShippedBook());
         peg::RecordingBoxes boxes;
         peg::DesktopHelp help(boxes);
-        help.ShowContext(QStringLiteral("pegulator12.hlp"), 13);
+        help.ShowContext(QStringLiteral("pegulator12.hlp"), 14);
         QTextBrowser* browser = help.Window()->Browser();
-        QCOMPARE(HeadingOffset(browser, QStringLiteral("kontext-13")), 0);
+        QCOMPARE(HeadingOffset(browser, QStringLiteral("kontext-14")), 0);
         QVERIFY(QTest::qWaitForWindowActive(help.Window()));
 
         QTest::keyClick(browser, Qt::Key_Home, Qt::ControlModifier);
@@ -381,18 +382,19 @@ private slots:
         QTest::keyClick(browser, Qt::Key_End, Qt::ControlModifier);
         QScrollBar* bar = browser->verticalScrollBar();
         QCOMPARE(bar->value(), bar->maximum());
-        // The last topic's heading at most at the top, its last line in view.
+        // The last line in view, and no empty space below it: the topic is
+        // longer than the window, so its heading has gone above the top.
         const QTextDocument* document = browser->document();
         const QRectF last = document->documentLayout()->blockBoundingRect(document->lastBlock());
-        QVERIFY(HeadingOffset(browser, QStringLiteral("kontext-13")) >= 0);
         QVERIFY(last.bottom() - bar->value() <= browser->viewport()->height());
         QVERIFY(last.top() - bar->value() >= 0);
+        QVERIFY(browser->viewport()->height() - (last.bottom() - bar->value()) < 20);
 
         // Also in a window twice as high, and in one half as high.
         for (const int height : {1000, 300}) {
             help.Window()->resize(help.Window()->width(), height);
-            help.ShowContext(QStringLiteral("pegulator12.hlp"), 13);
-            QCOMPARE(HeadingOffset(browser, QStringLiteral("kontext-13")), 0);
+            help.ShowContext(QStringLiteral("pegulator12.hlp"), 14);
+            QCOMPARE(HeadingOffset(browser, QStringLiteral("kontext-14")), 0);
             bar->setValue(bar->maximum());
             const QRectF end = document->documentLayout()->blockBoundingRect(document->lastBlock());
             QVERIFY(end.top() - bar->value() >= 0);
