@@ -150,7 +150,7 @@ public:
         if (!isValid())
             return {};
         const QRect r = rows_->tabRect(index_);
-        return QRect(rows_->mapToGlobal(r.topLeft()), r.size());
+        return {rows_->mapToGlobal(r.topLeft()), r.size()};
     }
     QAccessible::State state() const override
     {
