@@ -160,7 +160,15 @@ QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption* optio
     if (element == SE_LineEditContents) {
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
         const int inset = frame ? frame->lineWidth : 0;
-        return option->rect.adjusted(inset, inset, -inset, -inset);
+        const QRect inside = option->rect.adjusted(inset, inset, -inset, -inset);
+        // The entry centres its line, descent and all; numbers have no
+        // descent, so they would sit high. Moved down to centre the digits.
+        const QFontMetrics& fm = option->fontMetrics;
+        const int digits = -fm.tightBoundingRect(QStringLiteral("0")).top();
+        const int line = qMax(fm.height(), fm.boundingRect(QStringLiteral("0")).height());
+        const int top = (inside.height() - line + 1) / 2 + fm.ascent() - digits;
+        const int centred = (inside.height() - digits + 1) / 2;
+        return inside.translated(0, qMax(0, centred - top));
     }
     return QProxyStyle::subElementRect(element, option, widget);
 }
