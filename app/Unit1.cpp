@@ -28,6 +28,7 @@
 #include "sheets/swr_sheet.h"
 #include "sheets/two_port_sheet.h"
 #include "sheets/voltage_sheet.h"
+#include "widgets/classic_style.h"
 #include "widgets/page_control.h"
 #include "widgets/program_icon.h"
 
@@ -58,6 +59,8 @@ TForm1::TForm1(Platform platform, QWidget* parent)
     keyFilter_ = new DecimalKeyFilterObject(this);
 
     BuildMenu();
+    // The menu in black; the red base font is for the pages.
+    Ink({menuBar()}, Qt::black);
     // Not a menu command: the window's menu keeps its two.
     copyPage1_ = new QAction(QStringLiteral("&Seite kopieren"), this);
     copyPage1_->setObjectName(QStringLiteral("CopyPage1"));

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "widgets/classic_style.h"
 #include "widgets/program_icon.h"
 
 namespace peg {
@@ -63,7 +64,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     arial.setPixelSize(24);
     arial.setBold(true);
     product->setFont(arial);
-    product->setStyleSheet(QStringLiteral("color: blue;"));
+    Ink({product}, Qt::blue);
 
     Label(panel, "Version", QStringLiteral("Version " PEGULATOR_VERSION), QRect(120, 48, 59, 13))->adjustSize();
     Label(panel, "Copyright", QStringLiteral("Copyright © 2001 Pegulator-Autoren"), QRect(48, 96, 188, 13));

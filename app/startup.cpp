@@ -6,7 +6,6 @@
 #include <QFontInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPixmapCache>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +13,7 @@
 #include "core/fault.h"
 #include "core/separator.h"
 #include "locale_separator.h"
-#include "widgets/focus_mark.h"
+#include "widgets/classic_style.h"
 
 namespace peg {
 
@@ -102,13 +101,6 @@ void InitApplication(const std::optional<std::string>& separator)
     // on desktops with a global menu; nor does asking the session bus for
     // one hold up the start.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // No pixmap cache. The styles keep what they draw there, keyed by size,
-    // state and palette, and a list drawn on the style sheet's ground gets a
-    // fresh palette at every paint: each repaint stores a picture that is
-    // never asked for again. Once the cache is full, every picture it drops
-    // leaves its key behind (Qt 6.4), so a long session grows without end.
-    // Drawing these small controls afresh costs no measurable time.
-    QPixmapCache::setCacheLimit(0);
     // Liberation Sans has Arial's metrics and is close to MS Sans Serif.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -117,24 +109,9 @@ void InitApplication(const std::optional<std::string>& separator)
     base.setPixelSize(11);
     QApplication::setFont(base);
     WarnWithoutBaseFont(base);
-    // Group boxes as the classic desktop drew them: a thin frame with the
-    // caption set into its top line, the box's colour filling all of it.
-    // Entries and lists flat, in the grounds the pages give them, with a
-    // thin grey frame that turns into the bold focus mark while they have
-    // the focus (the padding makes up for the wider frame, so the text does
-    // not move). Message box buttons without pictures.
-    const QString mark = FocusMarkBorder();
-    qApp->setStyleSheet(
-        QStringLiteral(
-            "QGroupBox { border: 1px solid rgb(160, 160, 160); margin-top: 6px; background-clip: margin; }"
-            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 1px; }"
-            "QLineEdit { border: 1px solid rgb(122, 122, 122); padding: 1px; }"
-            "QLineEdit:focus { border: %1; padding: 0px; }"
-            "QComboBox { border: 1px solid rgb(122, 122, 122); padding: 1px 1px 1px 2px; background-color: yellow; }"
-            "QComboBox:focus { border: %1; padding: 0px 0px 0px 1px; }"
-            "QComboBox QAbstractItemView { background-color: yellow; }"
-            "QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }")
-            .arg(mark));
+    // The classic look: drawn by a style of its own, in colours each
+    // control is given once, with no style sheet to parse or apply.
+    QApplication::setStyle(new ClassicStyle);
 }
 
 std::unique_ptr<TForm1> StartMainWindow(Platform platform)

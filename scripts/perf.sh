@@ -93,12 +93,20 @@ md = ["# Performance", "",
       "Google Benchmark, median of 9 repetitions. `BM_Recalc/…` runs each recalculation on fake controls "
       "with typical inputs (`bench/recalc_bench.cpp`); `BM_Keystroke` is a key press into Edit18 "
       "until every label of the page is written, on the offscreen platform, and `BM_KeystrokeAndRepaint` "
-      "adds the repaint.", "",
+      "adds the repaint; `BM_BarePageKeystrokeAndRepaint` is the same on a bare Qt page in the same run "
+      "(Qt's own style and colours, the first page's kinds and number of widgets, four labels written per key, "
+      "`bench/keystroke.cpp`).", "",
       "| benchmark | median | CPU |", "|---|---|---|"]
+cpu_of = {}
 for r in rows:
     if len(r) > 4 and r[0].startswith('"') is False and r[0] != "name":
         name = r[0].strip('"')
+        cpu_of[name] = float(r[3])
         md.append(f"| {name} | {figure(float(r[2]))} {r[4]} | {figure(float(r[3]))} {r[4]} |")
+if "BM_KeystrokeAndRepaint" in cpu_of and "BM_BarePageKeystrokeAndRepaint" in cpu_of:
+    md += ["", f"Keystroke with repaint against the bare Qt page, CPU: "
+           f"{figure(cpu_of['BM_KeystrokeAndRepaint'])} us / {figure(cpu_of['BM_BarePageKeystrokeAndRepaint'])} us "
+           f"= **{cpu_of['BM_KeystrokeAndRepaint'] / cpu_of['BM_BarePageKeystrokeAndRepaint']:.2f}**."]
 start = list(csv.DictReader(open(f"{out}/start.csv")))
 md += ["", "## Start and answer", "",
        "`bench/start_answer.cpp`, median of 9 repetitions: from starting the process to its end, with the same input "

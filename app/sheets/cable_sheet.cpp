@@ -10,6 +10,15 @@ CableSheet::CableSheet(Recalculator& recalculator, QWidget* parent)
       ui_(Setup<Ui::TabSheet6>()), page_{PEG_CONTROL(ComboBox1), PEG_CONTROL(ComboBox2), PEG_CONTROL(Edit1),
                                          PEG_CONTROL(Label139),  PEG_CONTROL(Label140),  PEG_CONTROL(Label6)}
 {
+    Ink({ui_.Label1, ui_.Label2, ui_.Label3, ui_.Label4, ui_.Label5, ui_.Label7, ui_.Label8, ui_.Label138,
+         ui_.Label141},
+        Qt::blue);
+    Ink({ui_.Label142}, Qt::red);
+    PixelSize({ui_.Label1, ui_.Label2, ui_.Label3, ui_.Label4, ui_.Label5, ui_.ComboBox1, ui_.ComboBox2, ui_.Edit1},
+              16);
+    PixelSize({ui_.Label142}, 16, true);
+    PixelSize({ui_.Label6, ui_.Label7, ui_.Label8}, 24);
+    Ground({ui_.GroupBox20}, kInfoYellow);
     Wire({ui_.ComboBox1, ui_.ComboBox2, ui_.Edit1}, [this] { ComboBox1Change(page_); });
     FillCableNames(ui_.ComboBox1);
     FillFrequencies(ui_.ComboBox2);

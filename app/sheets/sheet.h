@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/controls.h"
+#include "widgets/classic_style.h"
 #include "widgets/radio_group.h"
 
 class QLabel;
@@ -59,12 +60,14 @@ protected:
     // One row of the page's wiring table: these inputs run this recalculation.
     void Wire(std::initializer_list<Input> inputs, const std::function<void()>& recalculation);
 
-    // The page's Designer form, set up on this widget.
+    // The page's Designer form, set up on this widget, in the grounds every
+    // page shares; each page then gives its own colours and sizes.
     template <class Form>
     Form Setup()
     {
         Form form;
         form.setupUi(this);
+        PageLook(this);
         return form;
     }
 

@@ -10,6 +10,12 @@ TwoPortSheet::TwoPortSheet(Recalculator& recalculator, QWidget* parent)
                                           PEG_CONTROL(Label119), PEG_CONTROL(Label113), PEG_CONTROL(Label118),
                                           PEG_CONTROL(Label120)}
 {
+    Ink({ui_.Label115, ui_.Label116, ui_.Label121, ui_.Label122, ui_.GroupBox19}, Qt::blue);
+    PixelSize({ui_.Label115, ui_.Label116, ui_.Label121, ui_.Label122, ui_.GroupBox19, ui_.Label120}, 19);
+    Ink({ui_.Label152, ui_.Label153}, Qt::red);
+    PixelSize({ui_.Label152, ui_.Label153}, 16, true);
+    Ground({ui_.GroupBox19}, kLavender);
+    Ground({ui_.RadioGroup3}, kInfoYellow);
     Wire({ui_.Edit20, ui_.Edit21, ui_.RadioGroup3}, [this] { Edit20Change(page_); });
 }
 

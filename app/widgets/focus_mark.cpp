@@ -7,12 +7,6 @@ namespace peg {
 
 QColor FocusMarkColour() { return {0, 0, 160}; }
 
-QString FocusMarkBorder()
-{
-    const QColor c = FocusMarkColour();
-    return QStringLiteral("%1px solid rgb(%2, %3, %4)").arg(kFocusMarkWidth).arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
 void DrawFocusMark(QPainter& painter, const QRect& frame)
 {
     painter.save();

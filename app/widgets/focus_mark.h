@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QColor>
-#include <QString>
 
 class QPainter;
 class QRect;
@@ -14,9 +13,6 @@ namespace peg {
 
 inline constexpr int kFocusMarkWidth = 2;
 QColor FocusMarkColour();
-
-// The mark in style sheet terms, for a border: "2px solid rgb(0, 0, 160)".
-QString FocusMarkBorder();
 
 // Draws the mark just inside `frame`.
 void DrawFocusMark(QPainter& painter, const QRect& frame);

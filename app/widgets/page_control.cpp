@@ -13,6 +13,7 @@
 
 #include "accessibility.h"
 #include "fit_text.h"
+#include "focus_mark.h"
 #include "geometry.h"
 
 namespace peg {
@@ -57,11 +58,8 @@ protected:
             option.shape = QTabBar::RoundedNorth;
             option.position = QStyleOptionTab::Middle;
             option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-            if (i == control_->currentIndex()) {
+            if (i == control_->currentIndex())
                 option.state |= QStyle::State_Selected;
-                if (hasFocus())
-                    option.state |= QStyle::State_HasFocus;
-            }
             // The captions in the window's base font colour.
             QColor text = window()->palette().color(QPalette::WindowText);
             if (i == hovered_) {
@@ -71,6 +69,12 @@ protected:
             option.palette.setColor(QPalette::WindowText, text);
             option.palette.setColor(QPalette::ButtonText, text);
             style()->drawControl(QStyle::CE_TabBarTab, &option, &p, this);
+            // The focus mark of the fields round the chosen tab's caption,
+            // which keeps its colour.
+            if (i == control_->currentIndex() && hasFocus()) {
+                const QRect text = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
+                DrawFocusMark(p, text.adjusted(-4, 0, 4, 0).intersected(option.rect.adjusted(2, 2, -2, -1)));
+            }
         }
     }
 

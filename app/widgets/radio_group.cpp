@@ -12,6 +12,9 @@ namespace peg {
 
 namespace {
 
+// Free pixels between the focus mark and either end of the caption.
+constexpr int kCaptionRoom = 3;
+
 class RadioButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
@@ -93,13 +96,14 @@ void RadioGroup::paintEvent(QPaintEvent* event)
     QGroupBox::paintEvent(event);
     if (!holdsFocus())
         return;
-    // The mark follows the frame line, broken where the caption stands.
+    // The mark follows the frame line, broken where the caption stands with
+    // room to spare, so that it does not touch the caption's letters.
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     const QRect caption = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
     const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
     QPainter p(this);
-    p.setClipRegion(QRegion(rect()) - caption.adjusted(-1, 0, 1, 0));
+    p.setClipRegion(QRegion(rect()) - caption.adjusted(-kCaptionRoom, 0, kCaptionRoom, 0));
     DrawFocusMark(p, frame);
 }
 

@@ -16,6 +16,7 @@
 
 #include "desktop.h"
 #include "gui_fixture.h"
+#include "widgets/classic_style.h"
 #include "widgets/fit_text.h"
 #include "widgets/page_control.h"
 #include "widgets/radio_group.h"
@@ -239,7 +240,7 @@ private slots:
     // a desktop whose style puts pictures on dialog buttons.
     void messageBoxButtonsHaveNoIcons()
     {
-        QApplication::setStyle(new ButtonsWithIcons);
+        QApplication::setStyle(new peg::ClassicStyle(new ButtonsWithIcons));
         peg::DesktopBoxes boxes;
         bool bare = false;
         int width = 0;

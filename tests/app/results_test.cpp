@@ -14,6 +14,7 @@
 #include <QMenu>
 
 #include "gui_fixture.h"
+#include "widgets/classic_style.h"
 #include "widgets/page_control.h"
 #include "widgets/radio_group.h"
 #include "widgets/result_label.h"
@@ -274,11 +275,13 @@ private slots:
             QVERIFY(result->toolTip().isEmpty());
             QVERIFY2(Problem(result).isEmpty(), qPrintable(result->objectName()));
 
-            // A plain selectable label that the page's style sheet dresses
-            // as the result.
+            // A plain selectable label in the result's ink and ground.
             QLabel plain(result->text(), result->parentWidget());
             plain.setObjectName(result->objectName());
             plain.setProperty("result", true);
+            plain.setFont(result->font());
+            peg::Ink({&plain}, Qt::black);
+            peg::Ground({&plain}, Qt::white);
             plain.setTextInteractionFlags(Qt::TextSelectableByMouse);
             plain.setGeometry(result->geometry());
             plain.setAlignment(result->alignment());
@@ -352,7 +355,8 @@ private slots:
         plain.setGeometry(result->geometry());
         plain.setAlignment(result->alignment());
         plain.setFont(result->font());
-        plain.setStyleSheet(QStringLiteral("background-color: white; color: black;"));
+        peg::Ink({&plain}, Qt::black);
+        peg::Ground({&plain}, Qt::white);
         plain.show();
         QCOMPARE(result->grab().toImage(), plain.grab().toImage());
         plain.hide();
