@@ -71,12 +71,23 @@ std::optional<QList<int>> Place(const QList<Slot>& row)
 ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    SetSelectable(false);
+}
+
+void ResultLabel::SetSelectable(bool selectable)
+{
+    const Qt::TextInteractionFlags flags = selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction;
+    if (textInteractionFlags() == flags)
+        return;
+    setTextInteractionFlags(flags);
+    setFocusPolicy(selectable ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 void ResultLabel::showText(const QString& text)
 {
     const QString old = this->text();
+    if (!hasFocus() && old != text)
+        SetSelectable(false);
     setText(text);
     fit();
     if (QAccessible::isActive() && old != text) {
@@ -241,6 +252,7 @@ void ResultLabel::offerSelection() const
 
 void ResultLabel::selectAll()
 {
+    SetSelectable(true);
     setSelection(0, int(text().size()));
     update();
 }
@@ -280,6 +292,10 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent* event)
 // click takes the focus and clears the selection, a double-click selects.
 void ResultLabel::mousePressEvent(QMouseEvent* event)
 {
+    // The click that makes the label selectable also gives it the focus,
+    // which a label that was plain until now could not take by itself.
+    SetSelectable(true);
+    setFocus(Qt::MouseFocusReason);
     if (!drawsItself()) {
         QLabel::mousePressEvent(event);
         return;

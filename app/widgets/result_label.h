@@ -22,6 +22,10 @@
 // and the context menu copy it (or the part selected) in the form an entry
 // reads back: the locale's decimal separator in place of the point. The
 // label takes the focus only when clicked, so Tab passes over it as before.
+// It becomes selectable when the mouse or a key asks for it, and plain
+// again when its text changes while it has no focus: a selectable label
+// keeps a text document that it lays out anew at every text, which cost a
+// keystroke more than the rest of the window's repaint.
 #pragma once
 
 #include <QLabel>
@@ -71,6 +75,7 @@ private:
     void apply(Fit fit, const QRect& box, int pixels, const QString& shown);
     void placeAt(const QRect& box);
     void selectAll();
+    void SetSelectable(bool selectable);
     // Whether the label draws the text itself, at another size or elided;
     // a selection then takes the whole text.
     bool drawsItself() const { return fit_ == Fit::Smaller || fit_ == Fit::Elided; }

@@ -146,6 +146,27 @@ private slots:
         QVERIFY(!result->hasSelectedText());
     }
 
+    // A result is a plain label until a click asks for its text, and plain
+    // again once a keystroke in an entry changes it: a selectable label
+    // lays its text document out anew at every text.
+    void resultIsSelectableOnlyWhileUsed()
+    {
+        Window w;
+        Turn(w, 0, {"Edit18=1"});
+        auto* result = w.find<ResultLabel>("Label104");
+        QCOMPARE(result->textInteractionFlags(), Qt::NoTextInteraction);
+        QCOMPARE(result->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(result, Qt::LeftButton, {}, result->rect().center());
+        QCOMPARE(result->textInteractionFlags(), Qt::TextSelectableByMouse);
+        QCOMPARE(result->focusPolicy(), Qt::ClickFocus);
+        auto* entry = w.find<QLineEdit>("Edit18");
+        entry->setFocus();
+        const QString before = result->text();
+        QTest::keyClick(entry, Qt::Key_2);
+        QVERIFY(result->text() != before);
+        QCOMPARE(result->textInteractionFlags(), Qt::NoTextInteraction);
+    }
+
     // "Seite kopieren" (Ctrl+Shift+C, from the entry that has the focus):
     // each page with the values of its calculator's examples, written down
     // by hand from them.

@@ -275,14 +275,14 @@ private slots:
             QVERIFY(result->toolTip().isEmpty());
             QVERIFY2(Problem(result).isEmpty(), qPrintable(result->objectName()));
 
-            // A plain selectable label in the result's ink and ground.
+            // A plain label in the result's ink and ground: a result is drawn
+            // as one until it is clicked.
             QLabel plain(result->text(), result->parentWidget());
             plain.setObjectName(result->objectName());
             plain.setProperty("result", true);
             plain.setFont(result->font());
             peg::Ink({&plain}, Qt::black);
             peg::Ground({&plain}, Qt::white);
-            plain.setTextInteractionFlags(Qt::TextSelectableByMouse);
             plain.setGeometry(result->geometry());
             plain.setAlignment(result->alignment());
             plain.show();
