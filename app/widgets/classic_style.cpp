@@ -127,8 +127,8 @@ QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionCom
             const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
             const int width = box ? option->fontMetrics.horizontalAdvance(box->text) : 0;
             // A pixel wider than the text, which is centred in it.
-            return QRect(option->rect.left() + kCaptionLeft + kCaptionPadding + 1, option->rect.top(), width + 1,
-                         option->fontMetrics.height());
+            return {option->rect.left() + kCaptionLeft + kCaptionPadding + 1, option->rect.top(), width + 1,
+                    option->fontMetrics.height()};
         }
         default:
             return {};
@@ -141,11 +141,10 @@ QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionCom
         const int buttonWidth = 16;
         switch (sub) {
         case SC_ComboBoxArrow:
-            return QRect(inside.right() - buttonWidth + 1, inside.top(), buttonWidth, inside.height());
+            return {inside.right() - buttonWidth + 1, inside.top(), buttonWidth, inside.height()};
         case SC_ComboBoxEditField:
             return inside.adjusted(1, 1, -buttonWidth - 1, -1);
         case SC_ComboBoxFrame:
-            return option->rect;
         case SC_ComboBoxListBoxPopup:
             return option->rect;
         default:
