@@ -121,7 +121,12 @@ std::string LineEditEntry::Text() const
 
 bool LabelCaption::SizesToText(const QLabel* label)
 {
-    return !label->property("result").toBool() && !(label->alignment() & Qt::AlignHCenter);
+    // A label in a layout is sized and placed by the layout, which follows
+    // its text by itself; sized here it would keep its height from the top
+    // of its cell.
+    const QWidget* parent = label->parentWidget();
+    const bool laidOut = parent != nullptr && parent->layout() != nullptr;
+    return !laidOut && !label->property("result").toBool() && !(label->alignment() & Qt::AlignHCenter);
 }
 
 void LabelCaption::SetText(const std::string& text)

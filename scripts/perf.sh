@@ -40,9 +40,13 @@ Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$out"' EXIT
 sleep 1
+probe() { DISPLAY=:77 QT_QPA_PLATFORM=xcb $build/bench/startup-probe "$PWD/$1" 2>/dev/null; }
 for i in $(seq "$PAIRS"); do
-    DISPLAY=:77 QT_QPA_PLATFORM=xcb $build/bench/startup-probe "$PWD/$build/bench/bare-window" >>"$out/bare.txt"
-    DISPLAY=:77 QT_QPA_PLATFORM=xcb $build/bench/startup-probe "$PWD/$build/app/pegulator" >>"$out/peg.txt"
+    # A pair counts only whole: one lost probe would shift every later pair.
+    if bare=$(probe $build/bench/bare-window) && peg=$(probe $build/app/pegulator); then
+        echo "$bare" >>"$out/bare.txt"
+        echo "$peg" >>"$out/peg.txt"
+    fi
 done
 
 # The longer fuzz runs (clang build) and a longer soak (release build).
@@ -79,7 +83,7 @@ md = ["# Performance", "",
       "## Start-up", "",
       f"From the start of the process to its first mapped window under Xvfb, Pegulator and a bare Qt 6 window "
       f"(a QMainWindow with a QTabWidget of three pages of three QLineEdits, `bench/bare_window.cpp`) started "
-      f"the same way by `bench/startup_probe.cpp`, in {pairs} alternating pairs; resident memory at that moment.", "",
+      f"the same way by `bench/startup_probe.cpp`, in {len(bare)} alternating pairs; resident memory at that moment.", "",
       "| | median | range |", "|---|---|---|",
       f"| bare Qt window | {statistics.median(b[0] for b in bare)*1000:.1f} ms | "
       f"{min(b[0] for b in bare)*1000:.1f} to {max(b[0] for b in bare)*1000:.1f} ms |",

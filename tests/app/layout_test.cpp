@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "gui_fixture.h"
+#include "qt_controls.h"
 #include "widgets/page_control.h"
 #include "widgets/radio_group.h"
 
@@ -177,6 +179,30 @@ private slots:
             {"entry", QColor(0, 255, 0)}, {"list", QColor(255, 255, 0)}, {"result", QColor(255, 255, 255)}};
         if (grounds.contains(kind))
             QCOMPARE(control->palette().color(control->backgroundRole()), grounds[kind]);
+    }
+
+    // A unit written into a label of a laid-out window keeps the box its
+    // layout gave it, the same text or a wider one: sized to its text, it
+    // would hang from the top of a taller row.
+    void writtenUnitKeepsItsLaidOutBox()
+    {
+        QWidget box;
+        auto* grid = new QGridLayout(&box);
+        auto* unit = new QLabel(QStringLiteral("W"), &box);
+        auto* tall = new QLabel(QStringLiteral("1\n2"), &box);
+        grid->addWidget(unit, 0, 0);
+        grid->addWidget(tall, 0, 1);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const int rowHeight = tall->height();
+        QVERIFY(unit->sizeHint().height() < rowHeight);
+        peg::LabelCaption caption(unit);
+        for (const char* text : {"W", "kW", "W"}) {
+            caption.SetText(text);
+            QApplication::processEvents();
+            QCOMPARE(unit->height(), rowHeight);
+            QCOMPARE(unit->text(), QString::fromLatin1(text));
+        }
     }
 
     void cleanupTestCase() { shared_.reset(); }

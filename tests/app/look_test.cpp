@@ -261,6 +261,22 @@ private slots:
                  QByteArray::number(width));
     }
 
+    // The menu bar's extension button gets its picture only when it is drawn,
+    // and then the one the base style gives.
+    void extensionButtonPictureIsTheBaseStyles()
+    {
+        peg::ClassicStyle style;
+        for (const auto which :
+             {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+            const QImage drawn = style.standardIcon(which).pixmap(QSize(16, 16)).toImage();
+            const QImage base = style.baseStyle()->standardIcon(which).pixmap(QSize(16, 16)).toImage();
+            QVERIFY(!base.isNull());
+            QCOMPARE(drawn, base);
+            QCOMPARE(style.standardIcon(which).availableSizes(),
+                     style.baseStyle()->standardIcon(which).availableSizes());
+        }
+    }
+
     void cleanupTestCase() { window_.reset(); }
 
 private:
