@@ -23,6 +23,19 @@
 
 #define PEG_MEMBER(type, name) type name;
 #define PEG_NAMED(type, name) .name = source.Named(#name),
+#define PEG_CONTROL_NAME(type, name) #name,
+
+// BuildPage for a page struct from its list of controls; the members after
+// the list follow as designated initialisers from `source`.
+#define PEG_PAGE_BUILDER(Page, CONTROLS, ...)                                                                          \
+    inline Page BuildPage(ControlSource& source, std::type_identity<Page> /*page*/)                                    \
+    {                                                                                                                  \
+        return {CONTROLS(PEG_NAMED) __VA_ARGS__};                                                                      \
+    }
+// The builder, and `names`, the control names in the struct's order.
+#define PEG_PAGE_CONTROLS(Page, CONTROLS, names, ...)                                                                  \
+    PEG_PAGE_BUILDER(Page, CONTROLS __VA_OPT__(, ) __VA_ARGS__)                                                        \
+    inline constexpr const char* names[] = {CONTROLS(PEG_CONTROL_NAME)};
 
 // An input of a page: its name and the control it is in a page struct, both
 // from the one member token, so a name that is no member does not compile.
@@ -138,7 +151,5 @@ std::shared_ptr<const void> BuildShared(ControlSource& source)
 {
     return std::make_shared<const Page>(Build<Page>(source));
 }
-
-#define PEG_CONTROL_NAME(type, name) #name,
 
 }  // namespace peg

@@ -24,12 +24,8 @@ struct CableLossPage {
 
 void ComboBox1Change(const CableLossPage& page);
 
-inline CableLossPage BuildPage(ControlSource& source, std::type_identity<CableLossPage> /*page*/)
-{
-    return {PEG_CABLE_LOSS_CONTROLS(PEG_NAMED)};
-}
+PEG_PAGE_CONTROLS(CableLossPage, PEG_CABLE_LOSS_CONTROLS, kCableLossControls)
 
-inline constexpr const char* kCableLossControls[] = {PEG_CABLE_LOSS_CONTROLS(PEG_CONTROL_NAME)};
 inline constexpr Recalculation kCableLossRecalculations[] = {
     PEG_RECALCULATION(CableLossPage, ComboBox1Change, PEG_INPUT(CableLossPage, ComboBox1),
                       PEG_INPUT(CableLossPage, ComboBox2), PEG_INPUT(CableLossPage, Edit1)),

@@ -38,12 +38,8 @@ struct EirpPage {
 
 void ComboBox3Change(const EirpPage& page);
 
-inline EirpPage BuildPage(ControlSource& source, std::type_identity<EirpPage> /*page*/)
-{
-    return {PEG_EIRP_CONTROLS(PEG_NAMED)};
-}
+PEG_PAGE_CONTROLS(EirpPage, PEG_EIRP_CONTROLS, kEirpControls)
 
-inline constexpr const char* kEirpControls[] = {PEG_EIRP_CONTROLS(PEG_CONTROL_NAME)};
 inline constexpr Recalculation kEirpRecalculations[] = {
     PEG_RECALCULATION(EirpPage, ComboBox3Change, PEG_INPUT(EirpPage, ComboBox3), PEG_INPUT(EirpPage, ComboBox4),
                       PEG_INPUT(EirpPage, Edit2), PEG_INPUT(EirpPage, Edit3), PEG_INPUT(EirpPage, Edit4),

@@ -48,12 +48,8 @@ void Edit6Change(const FieldPage& page);
 void Edit7Change(const FieldPage& page);
 void Edit8Change(const FieldPage& page);
 
-inline FieldPage BuildPage(ControlSource& source, std::type_identity<FieldPage> /*page*/)
-{
-    return {PEG_FIELD_CONTROLS(PEG_NAMED)};
-}
+PEG_PAGE_CONTROLS(FieldPage, PEG_FIELD_CONTROLS, kFieldControls)
 
-inline constexpr const char* kFieldControls[] = {PEG_FIELD_CONTROLS(PEG_CONTROL_NAME)};
 inline constexpr Recalculation kFieldRecalculations[] = {
     PEG_RECALCULATION(FieldPage, Edit5Change, PEG_INPUT(FieldPage, Edit5)),
     PEG_RECALCULATION(FieldPage, Edit6Change, PEG_INPUT(FieldPage, Edit6)),

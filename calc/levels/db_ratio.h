@@ -20,12 +20,8 @@ struct DbRatioPage {
 
 void Edit22Change(const DbRatioPage& page);
 
-inline DbRatioPage BuildPage(ControlSource& source, std::type_identity<DbRatioPage> /*page*/)
-{
-    return {PEG_DB_RATIO_CONTROLS(PEG_NAMED)};
-}
+PEG_PAGE_CONTROLS(DbRatioPage, PEG_DB_RATIO_CONTROLS, kDbRatioControls)
 
-inline constexpr const char* kDbRatioControls[] = {PEG_DB_RATIO_CONTROLS(PEG_CONTROL_NAME)};
 inline constexpr Recalculation kDbRatioRecalculations[] = {
     PEG_RECALCULATION(DbRatioPage, Edit22Change, PEG_INPUT(DbRatioPage, Edit22)),
 };

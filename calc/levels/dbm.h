@@ -22,12 +22,8 @@ struct DbmPage {
 
 void Edit23Change(const DbmPage& page);
 
-inline DbmPage BuildPage(ControlSource& source, std::type_identity<DbmPage> /*page*/)
-{
-    return {PEG_DBM_CONTROLS(PEG_NAMED)};
-}
+PEG_PAGE_CONTROLS(DbmPage, PEG_DBM_CONTROLS, kDbmControls)
 
-inline constexpr const char* kDbmControls[] = {PEG_DBM_CONTROLS(PEG_CONTROL_NAME)};
 inline constexpr Recalculation kDbmRecalculations[] = {
     PEG_RECALCULATION(DbmPage, Edit23Change, PEG_INPUT(DbmPage, Edit23)),
 };

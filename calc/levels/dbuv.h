@@ -25,12 +25,8 @@ struct DbuvPage {
 
 void Edit24Change(const DbuvPage& page);
 
-inline DbuvPage BuildPage(ControlSource& source, std::type_identity<DbuvPage> /*page*/)
-{
-    return {PEG_DBUV_CONTROLS(PEG_NAMED)};
-}
+PEG_PAGE_CONTROLS(DbuvPage, PEG_DBUV_CONTROLS, kDbuvControls)
 
-inline constexpr const char* kDbuvControls[] = {PEG_DBUV_CONTROLS(PEG_CONTROL_NAME)};
 inline constexpr Recalculation kDbuvRecalculations[] = {
     PEG_RECALCULATION(DbuvPage, Edit24Change, PEG_INPUT(DbuvPage, Edit24), PEG_INPUT(DbuvPage, RadioGroup4)),
 };

@@ -27,12 +27,8 @@ struct TwoPortPage {
 
 void Edit20Change(const TwoPortPage& page);
 
-inline TwoPortPage BuildPage(ControlSource& source, std::type_identity<TwoPortPage> /*page*/)
-{
-    return {PEG_TWO_PORT_CONTROLS(PEG_NAMED)};
-}
+PEG_PAGE_CONTROLS(TwoPortPage, PEG_TWO_PORT_CONTROLS, kTwoPortControls)
 
-inline constexpr const char* kTwoPortControls[] = {PEG_TWO_PORT_CONTROLS(PEG_CONTROL_NAME)};
 inline constexpr Recalculation kTwoPortRecalculations[] = {
     PEG_RECALCULATION(TwoPortPage, Edit20Change, PEG_INPUT(TwoPortPage, Edit20), PEG_INPUT(TwoPortPage, Edit21),
                       PEG_INPUT(TwoPortPage, RadioGroup3)),

@@ -24,12 +24,8 @@ struct VoltagePage {
 
 void Edit18Change(const VoltagePage& page);
 
-inline VoltagePage BuildPage(ControlSource& source, std::type_identity<VoltagePage> /*page*/)
-{
-    return {PEG_VOLTAGE_CONTROLS(PEG_NAMED)};
-}
+PEG_PAGE_CONTROLS(VoltagePage, PEG_VOLTAGE_CONTROLS, kVoltageControls)
 
-inline constexpr const char* kVoltageControls[] = {PEG_VOLTAGE_CONTROLS(PEG_CONTROL_NAME)};
 inline constexpr Recalculation kVoltageRecalculations[] = {
     PEG_RECALCULATION(VoltagePage, Edit18Change, PEG_INPUT(VoltagePage, Edit18), PEG_INPUT(VoltagePage, Edit19),
                       PEG_INPUT(VoltagePage, RadioGroup2)),

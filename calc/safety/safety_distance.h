@@ -61,10 +61,7 @@ void SafetyComboBox1Change(const SafetyPage& page);
 // Every other input.
 void SafetyEdit1Change(const SafetyPage& page);
 
-inline SafetyPage BuildPage(ControlSource& source, std::type_identity<SafetyPage> /*page*/)
-{
-    return {PEG_SAFETY_CONTROLS(PEG_NAMED)};
-}
+PEG_PAGE_BUILDER(SafetyPage, PEG_SAFETY_CONTROLS)
 
 // The amateur bands of the list, in its order: the name and the frequency in
 // MHz written with '.'. The bands the cable table holds use its column

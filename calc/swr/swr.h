@@ -53,12 +53,8 @@ void Edit14Change(const SwrPage& page);
 void Edit15Change(const SwrPage& page);
 void Edit17Change(const SwrPage& page);
 
-inline SwrPage BuildPage(ControlSource& source, std::type_identity<SwrPage> /*page*/)
-{
-    return {PEG_SWR_CONTROLS(PEG_NAMED).dialogs = source.Warnings()};
-}
+PEG_PAGE_CONTROLS(SwrPage, PEG_SWR_CONTROLS, kSwrControls, .dialogs = source.Warnings())
 
-inline constexpr const char* kSwrControls[] = {PEG_SWR_CONTROLS(PEG_CONTROL_NAME)};
 inline constexpr Recalculation kSwrRecalculations[] = {
     PEG_RECALCULATION(SwrPage, Edit9Change, PEG_INPUT(SwrPage, Edit9), PEG_INPUT(SwrPage, Edit10)),
     PEG_RECALCULATION(SwrPage, Edit11Change, PEG_INPUT(SwrPage, Edit11), PEG_INPUT(SwrPage, Edit12)),
