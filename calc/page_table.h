@@ -39,20 +39,14 @@
 
 // An input of a page: its name and the control it is in a page struct, both
 // from the one member token, so a name that is no member does not compile.
-#define PEG_INPUT(Page, name)                                                                                          \
-    peg::PageInput                                                                                                     \
-    {                                                                                                                  \
-#name, [](const void* page) -> const void* {                    \
-            return &static_cast<const Page*>(page)->name; /* NOLINT */ \
-        }                                                      \
-    }
+// clang-format off
+#define PEG_INPUT(Page, name) \
+    peg::PageInput{#name, [](const void* page) -> const void* { return &static_cast<const Page*>(page)->name; }}
 
 // A recalculation, named by its function, with the inputs whose change runs it.
-#define PEG_RECALCULATION(Page, function, ...)                                                                         \
-    peg::Recalculation                                                                                                 \
-    {                                                                                                                  \
-#function, [](const void* page) { function(*static_cast<const Page*>(page)); }, __VA_ARGS__                    \
-    }
+#define PEG_RECALCULATION(Page, function, ...) \
+    peg::Recalculation{#function, [](const void* page) { function(*static_cast<const Page*>(page)); }, __VA_ARGS__}
+// clang-format on
 
 namespace peg {
 
@@ -67,14 +61,16 @@ public:
     virtual Bar& BarNamed(std::string_view name) = 0;
     virtual Dialogs& Warnings() = 0;
 
-    // The control of that name, of the kind of the member it initialises.
+    // The control of that name, of the kind of the member it initialises:
+    // the conversions are implicit on purpose, so that one expression serves
+    // every member of a page struct.
     class Control {
     public:
         Control(ControlSource& source, std::string_view name) : source_(source), name_(name) {}
-        operator Entry&() const { return source_.EntryNamed(name_); }      // NOLINT(google-explicit-constructor)
-        operator Choice&() const { return source_.ChoiceNamed(name_); }    // NOLINT(google-explicit-constructor)
-        operator Caption&() const { return source_.CaptionNamed(name_); }  // NOLINT(google-explicit-constructor)
-        operator Bar&() const { return source_.BarNamed(name_); }          // NOLINT(google-explicit-constructor)
+        operator Entry&() const { return source_.EntryNamed(name_); }
+        operator Choice&() const { return source_.ChoiceNamed(name_); }
+        operator Caption&() const { return source_.CaptionNamed(name_); }
+        operator Bar&() const { return source_.BarNamed(name_); }
 
     private:
         ControlSource& source_;

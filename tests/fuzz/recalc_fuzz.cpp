@@ -80,7 +80,8 @@ const char* const kArithmetic[] = {"Fließkommadivision durch Null", "Fehler bei
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const auto& recalculation = fuzz::kRecalculations[input.ConsumeIntegralInRange<std::size_t>(0, fuzz::kRecalculations.size() - 1)];
+    const auto& recalculation =
+        fuzz::kRecalculations[input.ConsumeIntegralInRange<std::size_t>(0, fuzz::kRecalculations.size() - 1)];
     const std::string separator = input.ConsumeBool() ? "." : ",";
     test::SeparatorScope scope(separator);
 
