@@ -150,6 +150,7 @@ const std::vector<PageDriver>& Pages()
 {
     static const std::vector<PageDriver> kPages = [] {
         std::vector<PageDriver> pages;
+        pages.reserve(kPageTables.size());
         for (const PageTable* table : kPageTables)
             pages.push_back({table});
         return pages;
