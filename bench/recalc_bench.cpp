@@ -34,7 +34,7 @@ const std::pair<const char*, int> kChoices[] = {
 // The window's fakes with the inputs above, for `recalculation`.
 void Fill(FakeWindow& window, const peg::fuzz::Recalculation& recalculation)
 {
-    recalculation.run(window);
+    recalculation.Run(window);
     for (const auto& [name, entry] : window.Entries())
         entry->SetText("2");
     for (const auto& [name, choice] : window.Choices())
@@ -54,7 +54,7 @@ void RunRecalculation(benchmark::State& state, const peg::fuzz::Recalculation& r
     Fill(window, recalculation);
     for (auto _ : state) {
         window.log.clear();
-        recalculation.run(window);
+        recalculation.Run(window);
         benchmark::DoNotOptimize(window.log.data());
     }
 }

@@ -6,9 +6,7 @@
 namespace peg {
 
 CableSheet::CableSheet(Recalculator& recalculator, QWidget* parent)
-    : Sheet(recalculator, parent),
-      ui_(Setup<Ui::TabSheet6>()), page_{PEG_CONTROL(ComboBox1), PEG_CONTROL(ComboBox2), PEG_CONTROL(Edit1),
-                                         PEG_CONTROL(Label139),  PEG_CONTROL(Label140),  PEG_CONTROL(Label6)}
+    : Sheet(recalculator, parent), ui_(Setup<Ui::TabSheet6>()), page_{PEG_CABLE_LOSS_CONTROLS(PEG_CONTROL)}
 {
     Ink({ui_.Label1, ui_.Label2, ui_.Label3, ui_.Label4, ui_.Label5, ui_.Label7, ui_.Label8, ui_.Label138,
          ui_.Label141},
@@ -19,7 +17,7 @@ CableSheet::CableSheet(Recalculator& recalculator, QWidget* parent)
     PixelSize({ui_.Label142}, 16, true);
     PixelSize({ui_.Label6, ui_.Label7, ui_.Label8}, 24);
     Ground({ui_.GroupBox20}, kInfoYellow);
-    Wire({ui_.ComboBox1, ui_.ComboBox2, ui_.Edit1}, [this] { ComboBox1Change(page_); });
+    Wire(kCableLossTable, page_);
     FillCableNames(ui_.ComboBox1);
     FillFrequencies(ui_.ComboBox2);
 }

@@ -4,13 +4,11 @@
 namespace peg {
 
 DbmSheet::DbmSheet(Recalculator& recalculator, QWidget* parent)
-    : Sheet(recalculator, parent),
-      ui_(Setup<Ui::TabSheet3>()), page_{PEG_CONTROL(Edit23), PEG_CONTROL(Label130), PEG_CONTROL(Label131),
-                                         PEG_CONTROL(Label132), PEG_CONTROL(Label133)}
+    : Sheet(recalculator, parent), ui_(Setup<Ui::TabSheet3>()), page_{PEG_DBM_CONTROLS(PEG_CONTROL)}
 {
     Ink({ui_.Label129, ui_.Label132, ui_.Label133, ui_.Label134}, Qt::blue);
     PixelSize({ui_.Label129, ui_.Label132, ui_.Label133, ui_.Label134, ui_.Label130, ui_.Label131, ui_.Edit23}, 16);
-    Wire({ui_.Edit23}, [this] { Edit23Change(page_); });
+    Wire(kDbmTable, page_);
 }
 
 }  // namespace peg

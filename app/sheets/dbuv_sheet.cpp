@@ -6,10 +6,7 @@
 namespace peg {
 
 DbuvSheet::DbuvSheet(Recalculator& recalculator, QWidget* parent)
-    : Sheet(recalculator, parent),
-      ui_(Setup<Ui::TabSheet4>()), page_{PEG_CONTROL(Edit24),   PEG_CONTROL(RadioGroup4), PEG_CONTROL(Label136),
-                                         PEG_CONTROL(Label137), PEG_CONTROL(Label150),    PEG_CONTROL(Shape1),
-                                         PEG_CONTROL(Shape2)}
+    : Sheet(recalculator, parent), ui_(Setup<Ui::TabSheet4>()), page_{PEG_DBUV_CONTROLS(PEG_CONTROL)}
 {
     ReadMeter(ui_.TrackBar1, ui_.Shape1, ui_.Shape2, ui_.Label150);
     Ink({ui_.Label135, ui_.Label137, ui_.GroupBox21, ui_.Label144, ui_.Label145, ui_.Label146, ui_.Label147,
@@ -21,7 +18,7 @@ DbuvSheet::DbuvSheet(Recalculator& recalculator, QWidget* parent)
     // The bars' label keeps the page's size inside the larger S-meter caption.
     PixelSize({ui_.Label150}, font().pixelSize());
     Ground({ui_.GroupBox21}, palette().color(QPalette::Button));
-    Wire({ui_.Edit24, ui_.RadioGroup4}, [this] { Edit24Change(page_); });
+    Wire(kDbuvTable, page_);
 }
 
 }  // namespace peg

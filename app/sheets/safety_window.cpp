@@ -27,17 +27,7 @@ QString Copied(const QLabel* label)
 }  // namespace
 
 SafetyWindow::SafetyWindow(Recalculator& recalculator, HelpViewer& help, QWidget* parent)
-    : Sheet(recalculator, parent), ui_(Setup<Ui::SafetyForm>()),
-      page_{PEG_CONTROL(SafetyEdit1),     PEG_CONTROL(SafetyComboBox1),   PEG_CONTROL(SafetyEdit2),
-            PEG_CONTROL(SafetyComboBox2), PEG_CONTROL(SafetyEdit3),       PEG_CONTROL(SafetyEdit4),
-            PEG_CONTROL(SafetyEdit5),     PEG_CONTROL(SafetyRadioGroup1), PEG_CONTROL(SafetyRadioGroup2),
-            PEG_CONTROL(SafetyEdit6),     PEG_CONTROL(SafetyEdit7),       PEG_CONTROL(SafetyLabel1),
-            PEG_CONTROL(SafetyLabel2),    PEG_CONTROL(SafetyLabel3),      PEG_CONTROL(SafetyLabel4),
-            PEG_CONTROL(SafetyLabel5),    PEG_CONTROL(SafetyLabel6),      PEG_CONTROL(SafetyLabel7),
-            PEG_CONTROL(SafetyLabel8),    PEG_CONTROL(SafetyLabel9),      PEG_CONTROL(SafetyLabel10),
-            PEG_CONTROL(SafetyLabel11),   PEG_CONTROL(SafetyLabel12),     PEG_CONTROL(SafetyLabel13),
-            PEG_CONTROL(SafetyLabel14),   PEG_CONTROL(SafetyLabel15),     PEG_CONTROL(SafetyLabel16),
-            PEG_CONTROL(SafetyLabel17),   PEG_CONTROL(SafetyLabel18)},
+    : Sheet(recalculator, parent), ui_(Setup<Ui::SafetyForm>()), page_{PEG_SAFETY_CONTROLS(PEG_CONTROL)},
       recalc_(recalculator), help_(help)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

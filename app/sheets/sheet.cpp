@@ -13,6 +13,11 @@ Sheet::Sheet(Recalculator& recalculator, QWidget* parent) : QWidget(parent), rec
 
 void Sheet::Wire(std::initializer_list<Input> inputs, const std::function<void()>& recalculation)
 {
+    WireInputs({inputs.begin(), inputs.size()}, recalculation);
+}
+
+void Sheet::WireInputs(std::span<const Input> inputs, const std::function<void()>& recalculation)
+{
     const auto run = [this, recalculation] { recalculator_.Recalculate(recalculation); };
     for (const Input& input : inputs) {
         switch (input.kind_) {
@@ -33,10 +38,27 @@ void Sheet::Wire(std::initializer_list<Input> inputs, const std::function<void()
     }
 }
 
-Entry& Sheet::Adapt(QLineEdit* edit) { return Keep<LineEditEntry>(edit); }
+void Sheet::WireTable(const PageTable& table, const void* page)
+{
+    for (const Recalculation& recalculation : table.recalculations) {
+        std::vector<Input> inputs;
+        for (const PageInput& input : recalculation.Inputs()) {
+            const auto found = inputs_.find(input.of(page));
+            // A table of another page, or an input that is no entry, list
+            // or radio group of this one.
+            if (found == inputs_.end())
+                qFatal("%s: %s is no input of this sheet", table.form, input.name);
+            inputs.push_back(found->second);
+        }
+        const auto run = recalculation.run;
+        WireInputs(inputs, [run, page] { run(page); });
+    }
+}
+
+Entry& Sheet::Adapt(QLineEdit* edit) { return KeepInput<Entry, LineEditEntry>(edit); }
 Caption& Sheet::Adapt(QLabel* label) { return Keep<LabelCaption>(label); }
-Choice& Sheet::Adapt(QComboBox* list) { return Keep<ComboChoice>(list); }
-Choice& Sheet::Adapt(RadioGroup* group) { return Keep<RadioChoice>(group); }
+Choice& Sheet::Adapt(QComboBox* list) { return KeepInput<Choice, ComboChoice>(list); }
+Choice& Sheet::Adapt(RadioGroup* group) { return KeepInput<Choice, RadioChoice>(group); }
 Bar& Sheet::Adapt(Shape* shape) { return Keep<ShapeBar>(shape); }
 
 }  // namespace peg

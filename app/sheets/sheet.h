@@ -9,9 +9,12 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "calc/page_table.h"
 #include "core/controls.h"
 #include "widgets/classic_style.h"
 #include "widgets/radio_group.h"
@@ -19,9 +22,10 @@
 class QLabel;
 
 // Builds one member of a page struct from the form's control of the same
-// name: `.Label104 = Adapt(ui_.Label104)`. The name is written once, so a
-// control can be neither swapped for another nor renamed on one side only.
-#define PEG_CONTROL(name) .name = Adapt(ui_.name)
+// name: `.Label104 = Adapt(ui_.Label104),`, expanded over the page's list of
+// controls: `page_{PEG_VOLTAGE_CONTROLS(PEG_CONTROL)}`. A control of the list
+// that the form lacks does not compile.
+#define PEG_CONTROL(type, name) .name = Adapt(ui_.name),
 
 namespace peg {
 
@@ -60,6 +64,14 @@ protected:
     // One row of the page's wiring table: these inputs run this recalculation.
     void Wire(std::initializer_list<Input> inputs, const std::function<void()>& recalculation);
 
+    // The page's wiring table: each recalculation on `page`, run by the
+    // widgets this sheet adapted for its inputs.
+    template <class Page>
+    void Wire(const PageTable& table, const Page& page)
+    {
+        WireTable(table, &page);
+    }
+
     // The page's Designer form, set up on this widget, in the grounds every
     // page shares; each page then gives its own colours and sizes.
     template <class Form>
@@ -85,9 +97,21 @@ private:
         adapters_.push_back(adapter);
         return *adapter;
     }
+    // An input's adapter, kept with its widget for the wiring table, which
+    // reaches the adapter through the page struct.
+    template <class Control, class Adapter, class Widget>
+    Control& KeepInput(Widget* widget)
+    {
+        Control& control = Keep<Adapter>(widget);
+        inputs_.emplace(static_cast<const void*>(&control), Input(widget));
+        return control;
+    }
+    void WireTable(const PageTable& table, const void* page);
+    void WireInputs(std::span<const Input> inputs, const std::function<void()>& recalculation);
 
     Recalculator& recalculator_;
     std::vector<std::shared_ptr<void>> adapters_;
+    std::map<const void*, Input> inputs_;  // by the address of the adapter's control
 };
 
 }  // namespace peg

@@ -4,11 +4,7 @@
 namespace peg {
 
 TwoPortSheet::TwoPortSheet(Recalculator& recalculator, QWidget* parent)
-    : Sheet(recalculator, parent),
-      ui_(Setup<Ui::TabSheet10>()), page_{PEG_CONTROL(Edit20),   PEG_CONTROL(Edit21),   PEG_CONTROL(RadioGroup3),
-                                          PEG_CONTROL(Label112), PEG_CONTROL(Label117), PEG_CONTROL(Label114),
-                                          PEG_CONTROL(Label119), PEG_CONTROL(Label113), PEG_CONTROL(Label118),
-                                          PEG_CONTROL(Label120)}
+    : Sheet(recalculator, parent), ui_(Setup<Ui::TabSheet10>()), page_{PEG_TWO_PORT_CONTROLS(PEG_CONTROL)}
 {
     Ink({ui_.Label115, ui_.Label116, ui_.Label121, ui_.Label122, ui_.GroupBox19}, Qt::blue);
     PixelSize({ui_.Label115, ui_.Label116, ui_.Label121, ui_.Label122, ui_.GroupBox19, ui_.Label120}, 19);
@@ -16,7 +12,7 @@ TwoPortSheet::TwoPortSheet(Recalculator& recalculator, QWidget* parent)
     PixelSize({ui_.Label152, ui_.Label153}, 16, true);
     Ground({ui_.GroupBox19}, kLavender);
     Ground({ui_.RadioGroup3}, kInfoYellow);
-    Wire({ui_.Edit20, ui_.Edit21, ui_.RadioGroup3}, [this] { Edit20Change(page_); });
+    Wire(kTwoPortTable, page_);
 }
 
 }  // namespace peg

@@ -4,19 +4,33 @@
 // capacitance per metre.
 #pragma once
 
+#include "calc/page_table.h"
 #include "core/controls.h"
 
 namespace peg {
 
+// The controls, in the struct's order: X(member type, name).
+#define PEG_CABLE_LOSS_CONTROLS(X)                                                                                     \
+    X(const Choice&, ComboBox1) /* cable: row of the table, -1 none */                                                 \
+    X(const Choice&, ComboBox2) /* frequency: column, -1 none */                                                       \
+    X(const Entry&, Edit1)      /* length in m */                                                                      \
+    X(Caption&, Label139)       /* velocity factor */                                                                  \
+    X(Caption&, Label140)       /* capacitance in pF/m */                                                              \
+    X(Caption&, Label6)         /* loss in dB */
+
 struct CableLossPage {
-    const Choice& ComboBox1;  // cable: row of the table, -1 none
-    const Choice& ComboBox2;  // frequency: column, -1 none
-    const Entry& Edit1;       // length in m
-    Caption& Label139;        // velocity factor
-    Caption& Label140;        // capacitance in pF/m
-    Caption& Label6;          // loss in dB
+    PEG_CABLE_LOSS_CONTROLS(PEG_MEMBER)
 };
 
 void ComboBox1Change(const CableLossPage& page);
+
+PEG_PAGE_CONTROLS(CableLossPage, PEG_CABLE_LOSS_CONTROLS, kCableLossControls)
+
+inline constexpr Recalculation kCableLossRecalculations[] = {
+    PEG_RECALCULATION(CableLossPage, ComboBox1Change, PEG_INPUT(CableLossPage, ComboBox1),
+                      PEG_INPUT(CableLossPage, ComboBox2), PEG_INPUT(CableLossPage, Edit1)),
+};
+inline constexpr PageTable kCableLossTable = {"TabSheet6", "cable", kCableLossControls, kCableLossRecalculations,
+                                              BuildShared<CableLossPage>};
 
 }  // namespace peg

@@ -7,31 +7,46 @@
 
 #include <string>
 
+#include "calc/page_table.h"
 #include "core/controls.h"
 #include "core/number.h"
 
 namespace peg {
 
+// The controls, in the struct's order: X(member type, name).
+#define PEG_EIRP_CONTROLS(X)                                                                                           \
+    X(const Choice&, ComboBox3)   /* frequency: column, -1 none */                                                     \
+    X(const Choice&, ComboBox4)   /* cable: row, -1 none */                                                            \
+    X(const Entry&, Edit2)        /* transmitter power P in W */                                                       \
+    X(const Entry&, Edit3)        /* cable length L in m */                                                            \
+    X(const Entry&, Edit4)        /* antenna gain in dB */                                                             \
+    X(const Choice&, RadioGroup1) /* 0 dBd, 1 dBi */                                                                   \
+    X(Caption&, Label21)          /* cable loss A in dB */                                                             \
+    X(Caption&, Label27)          /* gain in dBi */                                                                    \
+    X(Caption&, Label143)         /* unit of the EIRP, "W" or "kW" */                                                  \
+    X(Caption&, Label30)          /* EIRP */                                                                           \
+    X(Caption&, Label12)          /* transmitter power, the entry's text */                                            \
+    X(Caption&, Label17)          /* transmitter level in dBm */                                                       \
+    X(Caption&, Label19)          /* level after the cable in dBm */                                                   \
+    X(Caption&, Label25)          /* ERP level in dBm */                                                               \
+    X(Caption&, Label13)          /* power after the cable in W */                                                     \
+    X(Caption&, Label23)          /* ERP in W */
+
 struct EirpPage {
-    const Choice& ComboBox3;    // frequency: column, -1 none
-    const Choice& ComboBox4;    // cable: row, -1 none
-    const Entry& Edit2;         // transmitter power P in W
-    const Entry& Edit3;         // cable length L in m
-    const Entry& Edit4;         // antenna gain in dB
-    const Choice& RadioGroup1;  // 0 dBd, 1 dBi
-    Caption& Label21;           // cable loss A in dB
-    Caption& Label27;           // gain in dBi
-    Caption& Label143;          // unit of the EIRP, "W" or "kW"
-    Caption& Label30;           // EIRP
-    Caption& Label12;           // transmitter power, the entry's text
-    Caption& Label17;           // transmitter level in dBm
-    Caption& Label19;           // level after the cable in dBm
-    Caption& Label25;           // ERP level in dBm
-    Caption& Label13;           // power after the cable in W
-    Caption& Label23;           // ERP in W
+    PEG_EIRP_CONTROLS(PEG_MEMBER)
 };
 
 void ComboBox3Change(const EirpPage& page);
+
+PEG_PAGE_CONTROLS(EirpPage, PEG_EIRP_CONTROLS, kEirpControls)
+
+inline constexpr Recalculation kEirpRecalculations[] = {
+    PEG_RECALCULATION(EirpPage, ComboBox3Change, PEG_INPUT(EirpPage, ComboBox3), PEG_INPUT(EirpPage, ComboBox4),
+                      PEG_INPUT(EirpPage, Edit2), PEG_INPUT(EirpPage, Edit3), PEG_INPUT(EirpPage, Edit4),
+                      PEG_INPUT(EirpPage, RadioGroup1)),
+};
+inline constexpr PageTable kEirpTable = {"TabSheet7", "eirp", kEirpControls, kEirpRecalculations,
+                                         BuildShared<EirpPage>};
 
 // The steps of the chain, shared with every window that starts from the same
 // transmitter, cable and antenna, so that its figures agree digit for digit.

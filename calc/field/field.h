@@ -5,45 +5,58 @@
 // none reads or writes the controls of another.
 #pragma once
 
+#include "calc/page_table.h"
 #include "core/controls.h"
 
 namespace peg {
 
+// The controls, in the struct's order: X(member type, name).
+#define PEG_FIELD_CONTROLS(X)                                                                                          \
+    /* "   V/m    =>  " */                                                                                             \
+    X(const Entry&, Edit5) /* E in V/m */                                                                              \
+    X(Caption&, Label31)   /* E in dBV/m */                                                                            \
+    X(Caption&, Label32)   /* H, in the unit of Label35 */                                                             \
+    X(Caption&, Label35)   /* unit of H: " A/m" or "mA/m" */                                                           \
+    X(Caption&, Label33)   /* H in dBmA/m */                                                                           \
+    /* "   A/m    =>  " */                                                                                             \
+    X(const Entry&, Edit6) /* H in A/m */                                                                              \
+    X(Caption&, Label37)   /* H in dBmA/m */                                                                           \
+    X(Caption&, Label38)   /* E, in the unit of Label41 */                                                             \
+    X(Caption&, Label41)   /* unit of E: " V/m" or "mV/m" */                                                           \
+    X(Caption&, Label39)   /* E in dBV/m */                                                                            \
+    /* " dBV/m    =>  " */                                                                                             \
+    X(const Entry&, Edit7) /* E in dBV/m, -60 ... 180 */                                                               \
+    X(Caption&, Label43)   /* E, in the unit of Label46 */                                                             \
+    X(Caption&, Label46)   /* unit of E: " V/m" or "mV/m" */                                                           \
+    X(Caption&, Label44)   /* H, in the unit of Label47 */                                                             \
+    X(Caption&, Label47)   /* unit of H: " A/m" or "mA/m" */                                                           \
+    X(Caption&, Label45)   /* H in dBmA/m */                                                                           \
+    /* " dBmA/m    =>  " */                                                                                            \
+    X(const Entry&, Edit8) /* H in dBmA/m, -60 ... 180 */                                                              \
+    X(Caption&, Label49)   /* H, in the unit of Label52 */                                                             \
+    X(Caption&, Label52)   /* unit of H: " A/m" or "mA/m" */                                                           \
+    X(Caption&, Label50)   /* E, in the unit of Label53 */                                                             \
+    X(Caption&, Label53)   /* unit of E: " V/m" or "mV/m" */                                                           \
+    X(Caption&, Label51)   /* E in dBV/m */
+
 struct FieldPage {
-    // "   V/m    =>  "
-    const Entry& Edit5;  // E in V/m
-    Caption& Label31;    // E in dBV/m
-    Caption& Label32;    // H, in the unit of Label35
-    Caption& Label35;    // unit of H: " A/m" or "mA/m"
-    Caption& Label33;    // H in dBmA/m
-
-    // "   A/m    =>  "
-    const Entry& Edit6;  // H in A/m
-    Caption& Label37;    // H in dBmA/m
-    Caption& Label38;    // E, in the unit of Label41
-    Caption& Label41;    // unit of E: " V/m" or "mV/m"
-    Caption& Label39;    // E in dBV/m
-
-    // " dBV/m    =>  "
-    const Entry& Edit7;  // E in dBV/m, -60 ... 180
-    Caption& Label43;    // E, in the unit of Label46
-    Caption& Label46;    // unit of E: " V/m" or "mV/m"
-    Caption& Label44;    // H, in the unit of Label47
-    Caption& Label47;    // unit of H: " A/m" or "mA/m"
-    Caption& Label45;    // H in dBmA/m
-
-    // " dBmA/m    =>  "
-    const Entry& Edit8;  // H in dBmA/m, -60 ... 180
-    Caption& Label49;    // H, in the unit of Label52
-    Caption& Label52;    // unit of H: " A/m" or "mA/m"
-    Caption& Label50;    // E, in the unit of Label53
-    Caption& Label53;    // unit of E: " V/m" or "mV/m"
-    Caption& Label51;    // E in dBV/m
+    PEG_FIELD_CONTROLS(PEG_MEMBER)
 };
 
 void Edit5Change(const FieldPage& page);
 void Edit6Change(const FieldPage& page);
 void Edit7Change(const FieldPage& page);
 void Edit8Change(const FieldPage& page);
+
+PEG_PAGE_CONTROLS(FieldPage, PEG_FIELD_CONTROLS, kFieldControls)
+
+inline constexpr Recalculation kFieldRecalculations[] = {
+    PEG_RECALCULATION(FieldPage, Edit5Change, PEG_INPUT(FieldPage, Edit5)),
+    PEG_RECALCULATION(FieldPage, Edit6Change, PEG_INPUT(FieldPage, Edit6)),
+    PEG_RECALCULATION(FieldPage, Edit7Change, PEG_INPUT(FieldPage, Edit7)),
+    PEG_RECALCULATION(FieldPage, Edit8Change, PEG_INPUT(FieldPage, Edit8)),
+};
+inline constexpr PageTable kFieldTable = {"TabSheet9", "field", kFieldControls, kFieldRecalculations,
+                                          BuildShared<FieldPage>};
 
 }  // namespace peg

@@ -3,16 +3,29 @@
 // ratios 1:n it stands for.
 #pragma once
 
+#include "calc/page_table.h"
 #include "core/controls.h"
 
 namespace peg {
 
+// The controls, in the struct's order: X(member type, name).
+#define PEG_DB_RATIO_CONTROLS(X)                                                                                       \
+    X(const Entry&, Edit22) /* level difference in dB, -120 to 120 */                                                  \
+    X(Caption&, Label125)   /* power ratio n */                                                                        \
+    X(Caption&, Label126)   /* voltage ratio n */
+
 struct DbRatioPage {
-    const Entry& Edit22;  // level difference in dB, -120 to 120
-    Caption& Label125;    // power ratio n
-    Caption& Label126;    // voltage ratio n
+    PEG_DB_RATIO_CONTROLS(PEG_MEMBER)
 };
 
 void Edit22Change(const DbRatioPage& page);
+
+PEG_PAGE_CONTROLS(DbRatioPage, PEG_DB_RATIO_CONTROLS, kDbRatioControls)
+
+inline constexpr Recalculation kDbRatioRecalculations[] = {
+    PEG_RECALCULATION(DbRatioPage, Edit22Change, PEG_INPUT(DbRatioPage, Edit22)),
+};
+inline constexpr PageTable kDbRatioTable = {"TabSheet2", "dB", kDbRatioControls, kDbRatioRecalculations,
+                                            BuildShared<DbRatioPage>};
 
 }  // namespace peg

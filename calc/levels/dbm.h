@@ -3,18 +3,30 @@
 // produces across 50 ohm.
 #pragma once
 
+#include "calc/page_table.h"
 #include "core/controls.h"
 
 namespace peg {
 
+// The controls, in the struct's order: X(member type, name).
+#define PEG_DBM_CONTROLS(X)                                                                                            \
+    X(const Entry&, Edit23) /* power level in dBm, -130 to 90 */                                                       \
+    X(Caption&, Label130)   /* power, in the unit of Label132 */                                                       \
+    X(Caption&, Label131)   /* voltage across 50 ohm, in the unit of Label133 */                                       \
+    X(Caption&, Label132)   /* power unit, or the limit crossed */                                                     \
+    X(Caption&, Label133)   /* voltage unit */
+
 struct DbmPage {
-    const Entry& Edit23;  // power level in dBm, -130 to 90
-    Caption& Label130;    // power, in the unit of Label132
-    Caption& Label131;    // voltage across 50 ohm, in the unit of Label133
-    Caption& Label132;    // power unit, or the limit crossed
-    Caption& Label133;    // voltage unit
+    PEG_DBM_CONTROLS(PEG_MEMBER)
 };
 
 void Edit23Change(const DbmPage& page);
+
+PEG_PAGE_CONTROLS(DbmPage, PEG_DBM_CONTROLS, kDbmControls)
+
+inline constexpr Recalculation kDbmRecalculations[] = {
+    PEG_RECALCULATION(DbmPage, Edit23Change, PEG_INPUT(DbmPage, Edit23)),
+};
+inline constexpr PageTable kDbmTable = {"TabSheet3", "dBm", kDbmControls, kDbmRecalculations, BuildShared<DbmPage>};
 
 }  // namespace peg

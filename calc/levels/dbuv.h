@@ -4,20 +4,33 @@
 // VHF up).
 #pragma once
 
+#include "calc/page_table.h"
 #include "core/controls.h"
 
 namespace peg {
 
+// The controls, in the struct's order: X(member type, name).
+#define PEG_DBUV_CONTROLS(X)                                                                                           \
+    X(const Entry&, Edit24)       /* level in dBµV, -80 to 180 */                                                     \
+    X(const Choice&, RadioGroup4) /* meter calibration: 0 "HF", 1 "VHF ..." */                                         \
+    X(Caption&, Label136)         /* voltage, in the unit of Label137 */                                               \
+    X(Caption&, Label137)         /* voltage unit, or the limit crossed */                                             \
+    X(Caption&, Label150)         /* "over" beyond S9 + 60 dB */                                                       \
+    X(Bar&, Shape1)               /* green bar, S0 to S9 */                                                            \
+    X(Bar&, Shape2)               /* red bar, S9 to S9 + 60 dB */
+
 struct DbuvPage {
-    const Entry& Edit24;        // level in dBµV, -80 to 180
-    const Choice& RadioGroup4;  // meter calibration: 0 "HF", 1 "VHF ..."
-    Caption& Label136;          // voltage, in the unit of Label137
-    Caption& Label137;          // voltage unit, or the limit crossed
-    Caption& Label150;          // "over" beyond S9 + 60 dB
-    Bar& Shape1;                // green bar, S0 to S9
-    Bar& Shape2;                // red bar, S9 to S9 + 60 dB
+    PEG_DBUV_CONTROLS(PEG_MEMBER)
 };
 
 void Edit24Change(const DbuvPage& page);
+
+PEG_PAGE_CONTROLS(DbuvPage, PEG_DBUV_CONTROLS, kDbuvControls)
+
+inline constexpr Recalculation kDbuvRecalculations[] = {
+    PEG_RECALCULATION(DbuvPage, Edit24Change, PEG_INPUT(DbuvPage, Edit24), PEG_INPUT(DbuvPage, RadioGroup4)),
+};
+inline constexpr PageTable kDbuvTable = {"TabSheet4", "dBuV", kDbuvControls, kDbuvRecalculations,
+                                         BuildShared<DbuvPage>};
 
 }  // namespace peg

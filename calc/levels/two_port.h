@@ -3,23 +3,37 @@
 // values at its input and output, with the level of each side.
 #pragma once
 
+#include "calc/page_table.h"
 #include "core/controls.h"
 
 namespace peg {
 
+// The controls, in the struct's order: X(member type, name).
+#define PEG_TWO_PORT_CONTROLS(X)                                                                                       \
+    X(const Entry&, Edit20)       /* output value, in W or V */                                                        \
+    X(const Entry&, Edit21)       /* input value, in W or V */                                                         \
+    X(const Choice&, RadioGroup3) /* quantity: 0 "Leistung" (power), 1 "Spannung" (voltage) */                         \
+    X(Caption&, Label112)         /* unit of the input value */                                                        \
+    X(Caption&, Label117)         /* unit of the output value */                                                       \
+    X(Caption&, Label114)         /* unit of the input level */                                                        \
+    X(Caption&, Label119)         /* unit of the output level */                                                       \
+    X(Caption&, Label113)         /* output level */                                                                   \
+    X(Caption&, Label118)         /* input level */                                                                    \
+    X(Caption&, Label120)         /* gain a in dB; negative is a loss */
+
 struct TwoPortPage {
-    const Entry& Edit20;        // output value, in W or V
-    const Entry& Edit21;        // input value, in W or V
-    const Choice& RadioGroup3;  // quantity: 0 "Leistung" (power), 1 "Spannung" (voltage)
-    Caption& Label112;          // unit of the input value
-    Caption& Label117;          // unit of the output value
-    Caption& Label114;          // unit of the input level
-    Caption& Label119;          // unit of the output level
-    Caption& Label113;          // output level
-    Caption& Label118;          // input level
-    Caption& Label120;          // gain a in dB; negative is a loss
+    PEG_TWO_PORT_CONTROLS(PEG_MEMBER)
 };
 
 void Edit20Change(const TwoPortPage& page);
+
+PEG_PAGE_CONTROLS(TwoPortPage, PEG_TWO_PORT_CONTROLS, kTwoPortControls)
+
+inline constexpr Recalculation kTwoPortRecalculations[] = {
+    PEG_RECALCULATION(TwoPortPage, Edit20Change, PEG_INPUT(TwoPortPage, Edit20), PEG_INPUT(TwoPortPage, Edit21),
+                      PEG_INPUT(TwoPortPage, RadioGroup3)),
+};
+inline constexpr PageTable kTwoPortTable = {"TabSheet10", "two-port", kTwoPortControls, kTwoPortRecalculations,
+                                            BuildShared<TwoPortPage>};
 
 }  // namespace peg

@@ -3,20 +3,34 @@
 // and power level it drives into a resistance.
 #pragma once
 
+#include "calc/page_table.h"
 #include "core/controls.h"
 
 namespace peg {
 
+// The controls, in the struct's order: X(member type, name).
+#define PEG_VOLTAGE_CONTROLS(X)                                                                                        \
+    X(const Entry&, Edit18)       /* U in volts */                                                                     \
+    X(const Entry&, Edit19)       /* R in ohms */                                                                      \
+    X(const Choice&, RadioGroup2) /* kind of U: 0 "Uss", 1 "Us", 2 "Ueff" */                                           \
+    X(Caption&, Label104)         /* level in dBµV */                                                                 \
+    X(Caption&, Label106)         /* power, in the unit of Label107 */                                                 \
+    X(Caption&, Label107)         /* power unit */                                                                     \
+    X(Caption&, Label108)         /* level in dBm */
+
 struct VoltagePage {
-    const Entry& Edit18;        // U in volts
-    const Entry& Edit19;        // R in ohms
-    const Choice& RadioGroup2;  // kind of U: 0 "Uss", 1 "Us", 2 "Ueff"
-    Caption& Label104;          // level in dBµV
-    Caption& Label106;          // power, in the unit of Label107
-    Caption& Label107;          // power unit
-    Caption& Label108;          // level in dBm
+    PEG_VOLTAGE_CONTROLS(PEG_MEMBER)
 };
 
 void Edit18Change(const VoltagePage& page);
+
+PEG_PAGE_CONTROLS(VoltagePage, PEG_VOLTAGE_CONTROLS, kVoltageControls)
+
+inline constexpr Recalculation kVoltageRecalculations[] = {
+    PEG_RECALCULATION(VoltagePage, Edit18Change, PEG_INPUT(VoltagePage, Edit18), PEG_INPUT(VoltagePage, Edit19),
+                      PEG_INPUT(VoltagePage, RadioGroup2)),
+};
+inline constexpr PageTable kVoltageTable = {"TabSheet1", "voltage", kVoltageControls, kVoltageRecalculations,
+                                            BuildShared<VoltagePage>};
 
 }  // namespace peg

@@ -13,41 +13,46 @@
 
 #include <array>
 
+#include "calc/page_table.h"
 #include "core/controls.h"
 #include "core/number.h"
 
 namespace peg {
 
+// The controls, in the struct's order: X(member type, name).
+#define PEG_SAFETY_CONTROLS(X)                                                                                         \
+    X(Entry&, SafetyEdit1)              /* frequency f in MHz */                                                       \
+    X(const Choice&, SafetyComboBox1)   /* band: writes its frequency into SafetyEdit1 */                              \
+    X(const Entry&, SafetyEdit2)        /* transmitter power P in W (PEP) */                                           \
+    X(const Choice&, SafetyComboBox2)   /* cable: row of the cable table, -1 none */                                   \
+    X(const Entry&, SafetyEdit3)        /* cable length in m */                                                        \
+    X(const Entry&, SafetyEdit4)        /* cable loss in dB, typed, where the table has none */                        \
+    X(const Entry&, SafetyEdit5)        /* antenna gain in dB */                                                       \
+    X(const Choice&, SafetyRadioGroup1) /* 0 dBd, 1 dBi */                                                             \
+    X(const Choice&, SafetyRadioGroup2) /* mode factor: 0 is 1.0, 1 is 0.5, 2 typed */                                 \
+    X(const Entry&, SafetyEdit6)        /* mode factor, typed */                                                       \
+    X(const Entry&, SafetyEdit7)        /* time factor, 0 to 1 */                                                      \
+    X(Caption&, SafetyLabel1)           /* cable loss in dB */                                                         \
+    X(Caption&, SafetyLabel2)           /* where the loss came from */                                                 \
+    X(Caption&, SafetyLabel3)           /* gain in dBi */                                                              \
+    X(Caption&, SafetyLabel4)           /* unit of the peak EIRP, "W" or "kW" */                                       \
+    X(Caption&, SafetyLabel5)           /* peak EIRP */                                                                \
+    X(Caption&, SafetyLabel6)           /* peak ERP in W */                                                            \
+    X(Caption&, SafetyLabel7)           /* averaged EIRP in W */                                                       \
+    X(Caption&, SafetyLabel8)           /* averaged ERP in W */                                                        \
+    X(Caption&, SafetyLabel9)           /* E limit, Anhang 1b, V/m */                                                  \
+    X(Caption&, SafetyLabel10)          /* H limit, Anhang 1b, A/m */                                                  \
+    X(Caption&, SafetyLabel11)          /* E limit, Anhang 1a, V/m */                                                  \
+    X(Caption&, SafetyLabel12)          /* H limit, Anhang 1a, A/m */                                                  \
+    X(Caption&, SafetyLabel13)          /* distance for E in m */                                                      \
+    X(Caption&, SafetyLabel14)          /* distance for H in m */                                                      \
+    X(Caption&, SafetyLabel15)          /* safety distance in m, the larger */                                         \
+    X(Caption&, SafetyLabel16)          /* boundary of the reactive near field, λ/(2π), in m */                      \
+    X(Caption&, SafetyLabel17)          /* near-field note */                                                          \
+    X(Caption&, SafetyLabel18)          /* whether the declaration is required */
+
 struct SafetyPage {
-    Entry& SafetyEdit1;               // frequency f in MHz
-    const Choice& SafetyComboBox1;    // band: writes its frequency into SafetyEdit1
-    const Entry& SafetyEdit2;         // transmitter power P in W (PEP)
-    const Choice& SafetyComboBox2;    // cable: row of the cable table, -1 none
-    const Entry& SafetyEdit3;         // cable length in m
-    const Entry& SafetyEdit4;         // cable loss in dB, typed, where the table has none
-    const Entry& SafetyEdit5;         // antenna gain in dB
-    const Choice& SafetyRadioGroup1;  // 0 dBd, 1 dBi
-    const Choice& SafetyRadioGroup2;  // mode factor: 0 is 1.0, 1 is 0.5, 2 typed
-    const Entry& SafetyEdit6;         // mode factor, typed
-    const Entry& SafetyEdit7;         // time factor, 0 to 1
-    Caption& SafetyLabel1;            // cable loss in dB
-    Caption& SafetyLabel2;            // where the loss came from
-    Caption& SafetyLabel3;            // gain in dBi
-    Caption& SafetyLabel4;            // unit of the peak EIRP, "W" or "kW"
-    Caption& SafetyLabel5;            // peak EIRP
-    Caption& SafetyLabel6;            // peak ERP in W
-    Caption& SafetyLabel7;            // averaged EIRP in W
-    Caption& SafetyLabel8;            // averaged ERP in W
-    Caption& SafetyLabel9;            // E limit, Anhang 1b, V/m
-    Caption& SafetyLabel10;           // H limit, Anhang 1b, A/m
-    Caption& SafetyLabel11;           // E limit, Anhang 1a, V/m
-    Caption& SafetyLabel12;           // H limit, Anhang 1a, A/m
-    Caption& SafetyLabel13;           // distance for E in m
-    Caption& SafetyLabel14;           // distance for H in m
-    Caption& SafetyLabel15;           // safety distance in m, the larger
-    Caption& SafetyLabel16;           // boundary of the reactive near field, λ/(2π), in m
-    Caption& SafetyLabel17;           // near-field note
-    Caption& SafetyLabel18;           // whether the declaration is required
+    PEG_SAFETY_CONTROLS(PEG_MEMBER)
 };
 
 // Band list: writes the band's frequency into the frequency entry, with the
@@ -55,6 +60,8 @@ struct SafetyPage {
 void SafetyComboBox1Change(const SafetyPage& page);
 // Every other input.
 void SafetyEdit1Change(const SafetyPage& page);
+
+PEG_PAGE_BUILDER(SafetyPage, PEG_SAFETY_CONTROLS)
 
 // The amateur bands of the list, in its order: the name and the frequency in
 // MHz written with '.'. The bands the cable table holds use its column

@@ -5,44 +5,44 @@
 // writes the fields of another.
 #pragma once
 
+#include "calc/page_table.h"
 #include "core/controls.h"
 
 namespace peg {
 
+// The controls, in the struct's order: X(member type, name).
+#define PEG_SWR_CONTROLS(X)                                                                                            \
+    /* " U --> s, r, a ": forward and reflected voltage, in any one unit. */                                           \
+    X(const Entry&, Edit9)  /* Uv */                                                                                   \
+    X(const Entry&, Edit10) /* Ur */                                                                                   \
+    X(Caption&, Label29)    /* s */                                                                                    \
+    X(Caption&, Label56)    /* r */                                                                                    \
+    X(Caption&, Label57)    /* a in dB */                                                                              \
+    /* " R --> s, r, a ": a resistive load on a line. */                                                               \
+    X(const Entry&, Edit11) /* R, load resistance */                                                                   \
+    X(const Entry&, Edit12) /* ZL, characteristic impedance */                                                         \
+    X(Caption&, Label66)    /* s */                                                                                    \
+    X(Caption&, Label67)    /* r, signed: negative below ZL */                                                         \
+    X(Caption&, Label68)    /* a in dB */                                                                              \
+    /* " r <--> s --> a ": two conversions sharing one box. */                                                         \
+    X(Entry&, Edit13)    /* r, -1 ... +1 */                                                                            \
+    X(Caption&, Label73) /* s from r */                                                                                \
+    X(Caption&, Label96) /* a from r, in dB */                                                                         \
+    X(Entry&, Edit14)    /* s, 1 ... */                                                                                \
+    X(Caption&, Label76) /* r from s */                                                                                \
+    X(Caption&, Label97) /* a from s, in dB */                                                                         \
+    /* " s --> R ": the two resistive loads giving s on ZL. */                                                         \
+    X(Entry&, Edit15)       /* s, 1 ... */                                                                             \
+    X(const Entry&, Edit16) /* ZL */                                                                                   \
+    X(Caption&, Label79)    /* R1 = s · ZL */                                                                         \
+    X(Caption&, Label80)    /* R2 = ZL / s */                                                                          \
+    /* " a --> r, s ": return loss back to s and r. */                                                                 \
+    X(Entry&, Edit17)    /* a in dB, 0 ... */                                                                          \
+    X(Caption&, Label86) /* s from a */                                                                                \
+    X(Caption&, Label87) /* r from a */
+
 struct SwrPage {
-    // " U --> s, r, a ": forward and reflected voltage, in any one unit.
-    const Entry& Edit9;   // Uv
-    const Entry& Edit10;  // Ur
-    Caption& Label29;     // s
-    Caption& Label56;     // r
-    Caption& Label57;     // a in dB
-
-    // " R --> s, r, a ": a resistive load on a line.
-    const Entry& Edit11;  // R, load resistance
-    const Entry& Edit12;  // ZL, characteristic impedance
-    Caption& Label66;     // s
-    Caption& Label67;     // r, signed: negative below ZL
-    Caption& Label68;     // a in dB
-
-    // " r <--> s --> a ": two conversions sharing one box.
-    Entry& Edit13;     // r, -1 ... +1
-    Caption& Label73;  // s from r
-    Caption& Label96;  // a from r, in dB
-    Entry& Edit14;     // s, 1 ...
-    Caption& Label76;  // r from s
-    Caption& Label97;  // a from s, in dB
-
-    // " s --> R ": the two resistive loads giving s on ZL.
-    Entry& Edit15;        // s, 1 ...
-    const Entry& Edit16;  // ZL
-    Caption& Label79;     // R1 = s · ZL
-    Caption& Label80;     // R2 = ZL / s
-
-    // " a --> r, s ": return loss back to s and r.
-    Entry& Edit17;     // a in dB, 0 ...
-    Caption& Label86;  // s from a
-    Caption& Label87;  // r from a
-
+    PEG_SWR_CONTROLS(PEG_MEMBER)
     Dialogs& dialogs;  // the range warning of the last three groups
 };
 
@@ -52,5 +52,17 @@ void Edit13Change(const SwrPage& page);
 void Edit14Change(const SwrPage& page);
 void Edit15Change(const SwrPage& page);
 void Edit17Change(const SwrPage& page);
+
+PEG_PAGE_CONTROLS(SwrPage, PEG_SWR_CONTROLS, kSwrControls, .dialogs = source.Warnings())
+
+inline constexpr Recalculation kSwrRecalculations[] = {
+    PEG_RECALCULATION(SwrPage, Edit9Change, PEG_INPUT(SwrPage, Edit9), PEG_INPUT(SwrPage, Edit10)),
+    PEG_RECALCULATION(SwrPage, Edit11Change, PEG_INPUT(SwrPage, Edit11), PEG_INPUT(SwrPage, Edit12)),
+    PEG_RECALCULATION(SwrPage, Edit13Change, PEG_INPUT(SwrPage, Edit13)),
+    PEG_RECALCULATION(SwrPage, Edit14Change, PEG_INPUT(SwrPage, Edit14)),
+    PEG_RECALCULATION(SwrPage, Edit15Change, PEG_INPUT(SwrPage, Edit15), PEG_INPUT(SwrPage, Edit16)),
+    PEG_RECALCULATION(SwrPage, Edit17Change, PEG_INPUT(SwrPage, Edit17)),
+};
+inline constexpr PageTable kSwrTable = {"TabSheet8", "swr", kSwrControls, kSwrRecalculations, BuildShared<SwrPage>};
 
 }  // namespace peg

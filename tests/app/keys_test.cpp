@@ -6,10 +6,12 @@
 #include <QLineEdit>
 
 #include "gui_fixture.h"
+#include "page_list.h"
 #include "widgets/page_control.h"
 #include "widgets/radio_group.h"
 #include "widgets/result_label.h"
 
+using peg::test::kPageList;
 using peg::test::Window;
 
 namespace {
@@ -83,7 +85,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w.find("Label12"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(pages->currentIndex(), 7);
-        for (int i = 0; i < 9; ++i)
+        for (std::size_t i = 0; i < kPageList.size(); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(pages->currentIndex(), 7);
         QCOMPARE(Focused(pages), QStringLiteral("Edit9"));

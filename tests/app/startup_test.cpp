@@ -11,6 +11,7 @@
 
 #include "Unit2.h"
 #include "gui_fixture.h"
+#include "page_list.h"
 #include "widgets/page_control.h"
 
 namespace {
@@ -117,11 +118,11 @@ private slots:
             QApplication::processEvents();
             before = Look(form);
         }
-        QCOMPARE(later.pages.size(), 9);
+        QCOMPARE(later.pages.size(), peg::test::kPageList.size());
         QVERIFY(first == before.pages[0]);
         QCOMPARE(later.controls, before.controls);
         QCOMPARE(later.chain, before.chain);
-        for (int i = 0; i < 9; ++i)
+        for (qsizetype i = 0; i < later.pages.size(); ++i)
             QVERIFY2(later.pages[i] == before.pages[i], qPrintable(QStringLiteral("page %1").arg(i + 1)));
         QVERIFY(later.about == before.about);
     }

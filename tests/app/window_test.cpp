@@ -20,9 +20,12 @@
 #include "desktop.h"
 #include "gui_fixture.h"
 #include "help_window.h"
+#include "page_list.h"
 #include "widgets/page_control.h"
 #include "widgets/radio_group.h"
 
+using peg::test::HandPage;
+using peg::test::kPageList;
 using peg::test::Window;
 
 class WindowTest : public QObject {
@@ -58,18 +61,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("context");
-        const struct {
-            const char* name;
-            const char* caption;
-            int context;
-        } pages[] = {{"TabSheet1", "U --> dBµV, W, dBm ", 5}, {"TabSheet10", "U, P --> dB, dBµV, dBm", 6},
-                     {"TabSheet2", "dB --> 1:n (P, U)", 7},   {"TabSheet3", "dBm --> P, U", 8},
-                     {"TabSheet4", "dBµV --> U, S-Wert", 9},  {"TabSheet6", "Koaxialkabel", 10},
-                     {"TabSheet7", "EIRP/ERP", 11},           {"TabSheet8", "SWR", 12},
-                     {"TabSheet9", "Feldstärke", 13}};
-        for (int i = 0; i < 9; ++i)
-            QTest::newRow(pages[i].name) << i << QString::fromLatin1(pages[i].name)
-                                         << QString::fromUtf8(pages[i].caption) << pages[i].context;
+        for (int i = 0; i < int(kPageList.size()); ++i) {
+            const HandPage& page = kPageList[std::size_t(i)];
+            QTest::newRow(page.form) << i << QString::fromLatin1(page.form) << QString::fromUtf8(page.caption)
+                                     << page.helpContext;
+        }
     }
     void pagesHaveTheirCaptionsAndHelpContexts()
     {
@@ -79,7 +75,7 @@ private slots:
         QFETCH(int, context);
         Window w;
         peg::PageControl* pages = w.form->PageControl1();
-        QCOMPARE(pages->count(), 9);
+        QCOMPARE(pages->count(), int(kPageList.size()));
         QCOMPARE(pages->page(index)->objectName(), name);
         QCOMPARE(pages->caption(index), caption);
 

@@ -323,10 +323,10 @@ void EntryCases(Transcript& transcript, Texts& texts, int perInput)
 {
     long number = 0;
     for (const PageDriver& driver : Pages()) {
-        const size_t inputs = driver.make()->inputs.size();
+        const size_t inputs = driver.Make()->inputs.size();
         for (size_t target = 0; target < inputs; ++target) {
             for (int n = 0; n < perInput; ++n) {
-                const std::unique_ptr<Rig> rig = driver.make();
+                const std::unique_ptr<Rig> rig = driver.Make();
                 const std::string separator = texts.Below(5) == 0 ? "." : ",";
                 test::SeparatorScope scope(separator);
                 for (size_t i = 0; i < inputs; ++i) {
@@ -343,7 +343,7 @@ void EntryCases(Transcript& transcript, Texts& texts, int perInput)
                 }
                 rig->log.clear();
                 probeLog = &rig->log;
-                const std::string header = "#" + std::to_string(++number) + ' ' + driver.name + " sep" + separator +
+                const std::string header = "#" + std::to_string(++number) + ' ' + driver.Name() + " sep" + separator +
                                            " change " + rig->inputs[target].name + State(*rig);
                 rig->inputs[target].event();
                 probeLog = nullptr;
@@ -360,7 +360,7 @@ void Sessions(Transcript& transcript, Texts& texts, int sessions)
 {
     for (int s = 1; s <= sessions; ++s) {
         const PageDriver& driver = texts.Pick(Pages());
-        const std::unique_ptr<Rig> rig = driver.make();
+        const std::unique_ptr<Rig> rig = driver.Make();
         const std::string separator = texts.Below(5) == 0 ? "." : ",";
         test::SeparatorScope scope(separator);
         const int actions = 10 + static_cast<int>(texts.Below(50));
@@ -395,7 +395,7 @@ void Sessions(Transcript& transcript, Texts& texts, int sessions)
             }
             probeLog = nullptr;
             std::string header = "#S" + std::to_string(s);
-            header.append(".").append(std::to_string(a)).append(" ").append(driver.name);
+            header.append(".").append(std::to_string(a)).append(" ").append(driver.Name());
             header.append(" sep").append(separator).append(" ").append(input.name).append(" ").append(action);
             transcript.Case(header, rig->log);
         }

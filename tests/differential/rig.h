@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A page on fake controls, for the differential run: every control by its
 // form name, every input with the values worth typing into it, and the change
-// events wired as the window wires them.
+// events wired from the page's table, as the window wires them.
 #pragma once
 
 #include <deque>
 #include <functional>
-#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "calc/page_table.h"
 #include "support/fakes.h"
 
 namespace peg::differential {
@@ -25,9 +27,9 @@ struct Input {
     std::function<void()> event;      // what the window runs when the input changes
 };
 
-class Rig {
+class Rig final : public ControlSource {
 public:
-    virtual ~Rig() = default;
+    explicit Rig(const PageTable& table);
 
     test::WriteLog log;
     test::FakeDialogs dialogs{log};
@@ -39,30 +41,32 @@ public:
     test::FakeCaption& Caption(const std::string& name);
     test::FakeBar& Bar(const std::string& name);
 
+    peg::Entry& EntryNamed(std::string_view name) override;
+    peg::Choice& ChoiceNamed(std::string_view name) override;
+    peg::Caption& CaptionNamed(std::string_view name) override { return Caption(std::string(name)); }
+    peg::Bar& BarNamed(std::string_view name) override { return Bar(std::string(name)); }
+    Dialogs& Warnings() override { return dialogs; }
+
+private:
     // Each named input runs the recalculation on its change. A CalcFault ends
     // the recalculation and is logged, as the window shows it in its box;
     // nested runs (a range warning that empties its entry) catch their own.
-    void Wire(std::initializer_list<const char*> names, const std::function<void()>& recalculation);
+    void Wire(std::span<const PageInput> names, const std::function<void()>& recalculation);
 
-private:
     std::deque<test::FakeEntry> entries_;
     std::deque<test::FakeChoice> choices_;
     std::deque<test::FakeCaption> captions_;
     std::deque<test::FakeBar> bars_;
-};
-
-// A rig that owns its page struct of references to the rig's controls.
-template <class Page>
-struct PageRig : Rig {
-    std::unique_ptr<Page> page;
+    std::shared_ptr<const void> page_;  // the page struct over the fakes above
 };
 
 struct PageDriver {
-    const char* name;
-    std::unique_ptr<Rig> (*make)();
+    const PageTable* table;
+    const char* Name() const { return table->name; }
+    std::unique_ptr<Rig> Make() const { return std::make_unique<Rig>(*table); }
 };
 
-// Every page of the window; a new page joins with one line in pages.cpp.
+// Every page of the window, from the list of page tables.
 const std::vector<PageDriver>& Pages();
 
 }  // namespace peg::differential

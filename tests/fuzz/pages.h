@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every recalculation of the window against fake controls found by name, for
-// the fuzz targets, the soak and the benchmarks. A page joins with its page
-// struct's builder in support/window.h and one row here per recalculation.
+// the fuzz targets, the soak and the benchmarks, from the page tables.
 #pragma once
 
+#include <vector>
+
 #include "calc/cable/cable_table.h"
+#include "calc/pages.h"
 #include "support/window.h"
 
 namespace peg::fuzz {
@@ -26,31 +28,27 @@ inline constexpr ChoiceRange kChoiceRanges[] = {
 
 using test::FakeWindow;
 
-// One recalculation: its handler's name, and a run of it on a window's fakes.
+// One recalculation of a page table, on a window's fakes: each run builds
+// the page struct over them.
 struct Recalculation {
+    const PageTable* page;
+    const peg::Recalculation* recalculation;
     const char* name;
-    void (*run)(FakeWindow& w);
+
+    void Run(FakeWindow& w) const
+    {
+        const auto built = page->build(w);
+        recalculation->run(built.get());
+    }
 };
 
 // Every recalculation of the window, in tab order.
-inline constexpr Recalculation kRecalculations[] = {
-    {"Edit18Change", [](FakeWindow& w) { Edit18Change(test::Voltage(w)); }},
-    {"Edit20Change", [](FakeWindow& w) { Edit20Change(test::TwoPort(w)); }},
-    {"Edit22Change", [](FakeWindow& w) { Edit22Change(test::DbRatio(w)); }},
-    {"Edit23Change", [](FakeWindow& w) { Edit23Change(test::Dbm(w)); }},
-    {"Edit24Change", [](FakeWindow& w) { Edit24Change(test::Dbuv(w)); }},
-    {"ComboBox1Change", [](FakeWindow& w) { ComboBox1Change(test::CableLoss(w)); }},
-    {"ComboBox3Change", [](FakeWindow& w) { ComboBox3Change(test::Eirp(w)); }},
-    {"Edit9Change", [](FakeWindow& w) { Edit9Change(test::Swr(w)); }},
-    {"Edit11Change", [](FakeWindow& w) { Edit11Change(test::Swr(w)); }},
-    {"Edit13Change", [](FakeWindow& w) { Edit13Change(test::Swr(w)); }},
-    {"Edit14Change", [](FakeWindow& w) { Edit14Change(test::Swr(w)); }},
-    {"Edit15Change", [](FakeWindow& w) { Edit15Change(test::Swr(w)); }},
-    {"Edit17Change", [](FakeWindow& w) { Edit17Change(test::Swr(w)); }},
-    {"Edit5Change", [](FakeWindow& w) { Edit5Change(test::Field(w)); }},
-    {"Edit6Change", [](FakeWindow& w) { Edit6Change(test::Field(w)); }},
-    {"Edit7Change", [](FakeWindow& w) { Edit7Change(test::Field(w)); }},
-    {"Edit8Change", [](FakeWindow& w) { Edit8Change(test::Field(w)); }},
-};
+inline const std::vector<Recalculation> kRecalculations = [] {
+    std::vector<Recalculation> all;
+    for (const PageTable* page : kPageTables)
+        for (const peg::Recalculation& recalculation : page->recalculations)
+            all.push_back({page, &recalculation, recalculation.name});
+    return all;
+}();
 
 }  // namespace peg::fuzz

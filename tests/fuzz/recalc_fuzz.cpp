@@ -80,12 +80,13 @@ const char* const kArithmetic[] = {"Fließkommadivision durch Null", "Fehler bei
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const auto& recalculation = input.PickValueInArray(fuzz::kRecalculations);
+    const auto& recalculation =
+        fuzz::kRecalculations[input.ConsumeIntegralInRange<std::size_t>(0, fuzz::kRecalculations.size() - 1)];
     const std::string separator = input.ConsumeBool() ? "." : ",";
     test::SeparatorScope scope(separator);
 
     fuzz::FakeWindow window;
-    recalculation.run(window);  // makes the page's fakes; its results are of no interest here
+    recalculation.Run(window);  // makes the page's fakes; its results are of no interest here
     window.log.clear();
 
     for (const auto& range : fuzz::kChoiceRanges)
@@ -105,13 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [name, entry] : window.Entries())
         entry->onChange = [&] {
             Require(++depth <= 2, std::string(recalculation.name) + " nests without end");
-            recalculation.run(window);
+            recalculation.Run(window);
             --depth;
         };
 
     const long storedBefore = fuzz::StoredCount();
     try {
-        recalculation.run(window);
+        recalculation.Run(window);
     } catch (const CalcFault& fault) {
         if (fault.kind() == FaultKind::Conversion) {
             // It names the text of one of the page's entries that does not convert.

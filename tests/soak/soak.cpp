@@ -45,40 +45,24 @@ namespace {
 
 using peg::fuzz::FakeWindow;
 
-// The controls that start each recalculation.
-const std::map<std::string, std::vector<std::string>> kWiring = {
-    {"Edit18Change", {"Edit18", "Edit19", "RadioGroup2"}},
-    {"Edit20Change", {"Edit20", "Edit21", "RadioGroup3"}},
-    {"Edit22Change", {"Edit22"}},
-    {"Edit23Change", {"Edit23"}},
-    {"Edit24Change", {"Edit24", "RadioGroup4"}},
-    {"ComboBox1Change", {"ComboBox1", "ComboBox2", "Edit1"}},
-    {"ComboBox3Change", {"ComboBox3", "ComboBox4", "Edit2", "Edit3", "Edit4", "RadioGroup1"}},
-    {"Edit9Change", {"Edit9", "Edit10"}},
-    {"Edit11Change", {"Edit11", "Edit12"}},
-    {"Edit13Change", {"Edit13"}},
-    {"Edit14Change", {"Edit14"}},
-    {"Edit15Change", {"Edit15", "Edit16"}},
-    {"Edit17Change", {"Edit17"}},
-    {"Edit5Change", {"Edit5"}},
-    {"Edit6Change", {"Edit6"}},
-    {"Edit7Change", {"Edit7"}},
-    {"Edit8Change", {"Edit8"}},
-};
+// The controls that start each recalculation, from the page tables.
+const std::map<std::string, std::vector<std::string>> kWiring = [] {
+    std::map<std::string, std::vector<std::string>> wiring;
+    for (const peg::PageTable* page : peg::kPageTables)
+        for (const peg::Recalculation& recalculation : page->recalculations)
+            for (const peg::PageInput& input : recalculation.Inputs())
+                wiring[recalculation.name].emplace_back(input.name);
+    return wiring;
+}();
 
 // The inputs of each page, in tab order: a session stays on a page for a
 // while and then moves on.
-const std::vector<std::vector<std::string>> kPages = {
-    {"Edit18", "Edit19", "RadioGroup2"},
-    {"Edit20", "Edit21", "RadioGroup3"},
-    {"Edit22"},
-    {"Edit23"},
-    {"Edit24", "RadioGroup4"},
-    {"ComboBox1", "ComboBox2", "Edit1"},
-    {"ComboBox3", "ComboBox4", "Edit2", "Edit3", "Edit4", "RadioGroup1"},
-    {"Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16", "Edit17"},
-    {"Edit5", "Edit6", "Edit7", "Edit8"},
-};
+const std::vector<std::vector<std::string>> kPages = [] {
+    std::vector<std::vector<std::string>> pages;
+    for (const peg::PageTable* page : peg::kPageTables)
+        page->ForEachInput([&inputs = pages.emplace_back()](const char* name) { inputs.emplace_back(name); });
+    return pages;
+}();
 
 // Ordinary entries and hostile ones. Escapes are JSON's, as in a replay line.
 const char* const kTexts[] = {
@@ -412,7 +396,7 @@ private:
             if (!ran_.contains(recalculation.name) || std::find(inputs.begin(), inputs.end(), touched) == inputs.end())
                 continue;
             FakeWindow window;
-            recalculation.run(window);
+            recalculation.Run(window);
             for (const auto& [name, entry] : window.Entries())
                 entry->SetText(form_.findChild<QLineEdit*>(QString::fromStdString(name))->text().toStdString());
             for (const auto& [name, choice] : window.Choices()) {
@@ -424,7 +408,7 @@ private:
             }
             window.log.clear();
             try {
-                recalculation.run(window);
+                recalculation.Run(window);
             } catch (const peg::CalcFault&) {
                 continue;  // the window shows the results up to the fault, some of them older
             }

@@ -106,7 +106,7 @@ Choice& Form::Radio(const std::string& name) { return Make(choices_, name, 0); }
 Bar& Form::Shape(const std::string& name) { return Make(bars_, name); }
 Dialogs& Form::dialogs() { return *dialogs_; }
 
-void Form::Wire(std::initializer_list<std::string_view> inputs, std::function<void()> recalculation)
+void Form::Wire(const std::vector<std::string_view>& inputs, std::function<void()> recalculation)
 {
     // The one place where a change event enters the page: a fault ends the
     // recalculation it arose in, and the box shows it.

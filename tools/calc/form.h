@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,7 +47,7 @@ public:
     }
     // Each change of the named inputs runs the recalculation; a CalcFault
     // ends that one run and becomes a message, as the window's fault box.
-    void Wire(std::initializer_list<std::string_view> inputs, std::function<void()> recalculation);
+    void Wire(const std::vector<std::string_view>& inputs, std::function<void()> recalculation);
 
     // The user's actions: pasting over an entry's whole text, choosing a list
     // item or a radio button. No change, no event.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages.h"
 
+#include <map>
+
 #include "calc/cable/cable_loss.h"
 #include "calc/cable/cable_table.h"
 #include "calc/cable/eirp.h"
@@ -67,190 +69,56 @@ std::vector<std::string> Frequencies() { return {CableTable::kFrequencies.begin(
 // Each page's controls with the texts the window starts with: entries empty
 // but for the three resistances of 50 ohm, unit labels with their first unit,
 // results empty, the first radio button chosen, no list item.
+class StartingControls : public ControlSource {
+public:
+    explicit StartingControls(Form& form) : form_(form) {}
 
-void BuildVoltage(Form& f)
+    Entry& EntryNamed(std::string_view name) override { return form_.Edit(std::string(name), Start(name)); }
+    Choice& ChoiceNamed(std::string_view name) override
+    {
+        return name.find("ComboBox") != std::string_view::npos ? form_.List(std::string(name))
+                                                               : form_.Radio(std::string(name));
+    }
+    Caption& CaptionNamed(std::string_view name) override { return form_.Label(std::string(name), Start(name)); }
+    Bar& BarNamed(std::string_view name) override { return form_.Shape(std::string(name)); }
+    Dialogs& Warnings() override { return form_.dialogs(); }
+
+private:
+    static std::string Start(std::string_view name)
+    {
+        static const std::map<std::string_view, const char*> kStart = {
+            {"Edit19", "50"},      {"Edit12", "50"},    {"Edit16", "50"},    {"Label107", "W"},    {"Label112", "W"},
+            {"Label117", "W"},     {"Label114", "dBm"}, {"Label119", "dBm"}, {"Label132", "W"},    {"Label133", "V"},
+            {"Label137", "V"},     {"Label143", "W"},   {"Label35", "A/m"},  {"Label41", "V/m"},   {"Label46", "V/m"},
+            {"Label47", "A/m"},    {"Label52", "A/m"},  {"Label53", "V/m"},  {"SafetyEdit6", "1"}, {"SafetyEdit7", "1"},
+            {"SafetyLabel4", "W"},
+        };
+        const auto start = kStart.find(name);
+        return start != kStart.end() ? start->second : "";
+    }
+
+    Form& form_;
+};
+
+// A page of the window: its struct over the form's controls, wired from its table.
+template <const PageTable& kTable>
+void BuildFromTable(Form& f)
 {
-    const auto& page = f.Keep(VoltagePage{.Edit18 = f.Edit("Edit18"),
-                                          .Edit19 = f.Edit("Edit19", "50"),
-                                          .RadioGroup2 = f.Radio("RadioGroup2"),
-                                          .Label104 = f.Label("Label104"),
-                                          .Label106 = f.Label("Label106"),
-                                          .Label107 = f.Label("Label107", "W"),
-                                          .Label108 = f.Label("Label108")});
-    f.Wire({"Edit18", "Edit19", "RadioGroup2"}, [&page] { Edit18Change(page); });
+    StartingControls controls(f);
+    const void* page = f.Keep(kTable.build(controls)).get();
+    for (const Recalculation& recalculation : kTable.recalculations) {
+        std::vector<std::string_view> inputs;
+        for (const PageInput& input : recalculation.Inputs())
+            inputs.emplace_back(input.name);
+        f.Wire(inputs, [run = recalculation.run, page] { run(page); });
+    }
 }
 
-void BuildTwoPort(Form& f)
-{
-    const auto& page = f.Keep(TwoPortPage{.Edit20 = f.Edit("Edit20"),
-                                          .Edit21 = f.Edit("Edit21"),
-                                          .RadioGroup3 = f.Radio("RadioGroup3"),
-                                          .Label112 = f.Label("Label112", "W"),
-                                          .Label117 = f.Label("Label117", "W"),
-                                          .Label114 = f.Label("Label114", "dBm"),
-                                          .Label119 = f.Label("Label119", "dBm"),
-                                          .Label113 = f.Label("Label113"),
-                                          .Label118 = f.Label("Label118"),
-                                          .Label120 = f.Label("Label120")});
-    f.Wire({"Edit20", "Edit21", "RadioGroup3"}, [&page] { Edit20Change(page); });
-}
-
-void BuildDbRatio(Form& f)
-{
-    const auto& page = f.Keep(
-        DbRatioPage{.Edit22 = f.Edit("Edit22"), .Label125 = f.Label("Label125"), .Label126 = f.Label("Label126")});
-    f.Wire({"Edit22"}, [&page] { Edit22Change(page); });
-}
-
-void BuildDbm(Form& f)
-{
-    const auto& page = f.Keep(DbmPage{.Edit23 = f.Edit("Edit23"),
-                                      .Label130 = f.Label("Label130"),
-                                      .Label131 = f.Label("Label131"),
-                                      .Label132 = f.Label("Label132", "W"),
-                                      .Label133 = f.Label("Label133", "V")});
-    f.Wire({"Edit23"}, [&page] { Edit23Change(page); });
-}
-
-void BuildDbuv(Form& f)
-{
-    const auto& page = f.Keep(DbuvPage{.Edit24 = f.Edit("Edit24"),
-                                       .RadioGroup4 = f.Radio("RadioGroup4"),
-                                       .Label136 = f.Label("Label136"),
-                                       .Label137 = f.Label("Label137", "V"),
-                                       .Label150 = f.Label("Label150"),
-                                       .Shape1 = f.Shape("Shape1"),
-                                       .Shape2 = f.Shape("Shape2")});
-    f.Wire({"Edit24", "RadioGroup4"}, [&page] { Edit24Change(page); });
-}
-
-void BuildCableLoss(Form& f)
-{
-    const auto& page = f.Keep(CableLossPage{.ComboBox1 = f.List("ComboBox1"),
-                                            .ComboBox2 = f.List("ComboBox2"),
-                                            .Edit1 = f.Edit("Edit1"),
-                                            .Label139 = f.Label("Label139"),
-                                            .Label140 = f.Label("Label140"),
-                                            .Label6 = f.Label("Label6")});
-    f.Wire({"ComboBox1", "ComboBox2", "Edit1"}, [&page] { ComboBox1Change(page); });
-}
-
-void BuildEirp(Form& f)
-{
-    const auto& page = f.Keep(EirpPage{.ComboBox3 = f.List("ComboBox3"),
-                                       .ComboBox4 = f.List("ComboBox4"),
-                                       .Edit2 = f.Edit("Edit2"),
-                                       .Edit3 = f.Edit("Edit3"),
-                                       .Edit4 = f.Edit("Edit4"),
-                                       .RadioGroup1 = f.Radio("RadioGroup1"),
-                                       .Label21 = f.Label("Label21"),
-                                       .Label27 = f.Label("Label27"),
-                                       .Label143 = f.Label("Label143", "W"),
-                                       .Label30 = f.Label("Label30"),
-                                       .Label12 = f.Label("Label12"),
-                                       .Label17 = f.Label("Label17"),
-                                       .Label19 = f.Label("Label19"),
-                                       .Label25 = f.Label("Label25"),
-                                       .Label13 = f.Label("Label13"),
-                                       .Label23 = f.Label("Label23")});
-    f.Wire({"ComboBox3", "Edit2", "ComboBox4", "Edit3", "Edit4", "RadioGroup1"}, [&page] { ComboBox3Change(page); });
-}
-
-void BuildSwr(Form& f)
-{
-    const auto& page = f.Keep(SwrPage{.Edit9 = f.Edit("Edit9"),
-                                      .Edit10 = f.Edit("Edit10"),
-                                      .Label29 = f.Label("Label29"),
-                                      .Label56 = f.Label("Label56"),
-                                      .Label57 = f.Label("Label57"),
-                                      .Edit11 = f.Edit("Edit11"),
-                                      .Edit12 = f.Edit("Edit12", "50"),
-                                      .Label66 = f.Label("Label66"),
-                                      .Label67 = f.Label("Label67"),
-                                      .Label68 = f.Label("Label68"),
-                                      .Edit13 = f.Edit("Edit13"),
-                                      .Label73 = f.Label("Label73"),
-                                      .Label96 = f.Label("Label96"),
-                                      .Edit14 = f.Edit("Edit14"),
-                                      .Label76 = f.Label("Label76"),
-                                      .Label97 = f.Label("Label97"),
-                                      .Edit15 = f.Edit("Edit15"),
-                                      .Edit16 = f.Edit("Edit16", "50"),
-                                      .Label79 = f.Label("Label79"),
-                                      .Label80 = f.Label("Label80"),
-                                      .Edit17 = f.Edit("Edit17"),
-                                      .Label86 = f.Label("Label86"),
-                                      .Label87 = f.Label("Label87"),
-                                      .dialogs = f.dialogs()});
-    f.Wire({"Edit9", "Edit10"}, [&page] { Edit9Change(page); });
-    f.Wire({"Edit11", "Edit12"}, [&page] { Edit11Change(page); });
-    f.Wire({"Edit13"}, [&page] { Edit13Change(page); });
-    f.Wire({"Edit14"}, [&page] { Edit14Change(page); });
-    f.Wire({"Edit15", "Edit16"}, [&page] { Edit15Change(page); });
-    f.Wire({"Edit17"}, [&page] { Edit17Change(page); });
-}
-
-void BuildField(Form& f)
-{
-    const auto& page = f.Keep(FieldPage{.Edit5 = f.Edit("Edit5"),
-                                        .Label31 = f.Label("Label31"),
-                                        .Label32 = f.Label("Label32"),
-                                        .Label35 = f.Label("Label35", "A/m"),
-                                        .Label33 = f.Label("Label33"),
-                                        .Edit6 = f.Edit("Edit6"),
-                                        .Label37 = f.Label("Label37"),
-                                        .Label38 = f.Label("Label38"),
-                                        .Label41 = f.Label("Label41", "V/m"),
-                                        .Label39 = f.Label("Label39"),
-                                        .Edit7 = f.Edit("Edit7"),
-                                        .Label43 = f.Label("Label43"),
-                                        .Label46 = f.Label("Label46", "V/m"),
-                                        .Label44 = f.Label("Label44"),
-                                        .Label47 = f.Label("Label47", "A/m"),
-                                        .Label45 = f.Label("Label45"),
-                                        .Edit8 = f.Edit("Edit8"),
-                                        .Label49 = f.Label("Label49"),
-                                        .Label52 = f.Label("Label52", "A/m"),
-                                        .Label50 = f.Label("Label50"),
-                                        .Label53 = f.Label("Label53", "V/m"),
-                                        .Label51 = f.Label("Label51")});
-    f.Wire({"Edit5"}, [&page] { Edit5Change(page); });
-    f.Wire({"Edit6"}, [&page] { Edit6Change(page); });
-    f.Wire({"Edit7"}, [&page] { Edit7Change(page); });
-    f.Wire({"Edit8"}, [&page] { Edit8Change(page); });
-}
-
+// The safety window, wired as the window wires it.
 void BuildSafety(Form& f)
 {
-    const auto& page = f.Keep(SafetyPage{.SafetyEdit1 = f.Edit("SafetyEdit1"),
-                                         .SafetyComboBox1 = f.List("SafetyComboBox1"),
-                                         .SafetyEdit2 = f.Edit("SafetyEdit2"),
-                                         .SafetyComboBox2 = f.List("SafetyComboBox2"),
-                                         .SafetyEdit3 = f.Edit("SafetyEdit3"),
-                                         .SafetyEdit4 = f.Edit("SafetyEdit4"),
-                                         .SafetyEdit5 = f.Edit("SafetyEdit5"),
-                                         .SafetyRadioGroup1 = f.Radio("SafetyRadioGroup1"),
-                                         .SafetyRadioGroup2 = f.Radio("SafetyRadioGroup2"),
-                                         .SafetyEdit6 = f.Edit("SafetyEdit6", "1"),
-                                         .SafetyEdit7 = f.Edit("SafetyEdit7", "1"),
-                                         .SafetyLabel1 = f.Label("SafetyLabel1"),
-                                         .SafetyLabel2 = f.Label("SafetyLabel2"),
-                                         .SafetyLabel3 = f.Label("SafetyLabel3"),
-                                         .SafetyLabel4 = f.Label("SafetyLabel4", "W"),
-                                         .SafetyLabel5 = f.Label("SafetyLabel5"),
-                                         .SafetyLabel6 = f.Label("SafetyLabel6"),
-                                         .SafetyLabel7 = f.Label("SafetyLabel7"),
-                                         .SafetyLabel8 = f.Label("SafetyLabel8"),
-                                         .SafetyLabel9 = f.Label("SafetyLabel9"),
-                                         .SafetyLabel10 = f.Label("SafetyLabel10"),
-                                         .SafetyLabel11 = f.Label("SafetyLabel11"),
-                                         .SafetyLabel12 = f.Label("SafetyLabel12"),
-                                         .SafetyLabel13 = f.Label("SafetyLabel13"),
-                                         .SafetyLabel14 = f.Label("SafetyLabel14"),
-                                         .SafetyLabel15 = f.Label("SafetyLabel15"),
-                                         .SafetyLabel16 = f.Label("SafetyLabel16"),
-                                         .SafetyLabel17 = f.Label("SafetyLabel17"),
-                                         .SafetyLabel18 = f.Label("SafetyLabel18")});
+    StartingControls controls(f);
+    const auto& page = f.Keep(Build<SafetyPage>(controls));
     f.Wire({"SafetyComboBox1"}, [&page] { SafetyComboBox1Change(page); });
     f.Wire({"SafetyEdit1", "SafetyEdit2", "SafetyComboBox2", "SafetyEdit3", "SafetyEdit4", "SafetyEdit5",
             "SafetyRadioGroup1", "SafetyRadioGroup2", "SafetyEdit6", "SafetyEdit7"},
@@ -275,7 +143,7 @@ std::vector<Page> MakePages()
                      {Fixed("Label104", "Spannungspegel", "dBµV"),
                       Written("Label106", "Leistung", "Label107", "kW, W, mW, µW, nW oder pW"),
                       Fixed("Label108", "Leistungspegel", "dBm")}}},
-         .build = BuildVoltage,
+         .build = BuildFromTable<kVoltageTable>,
          .notes = ""},
         {.names = {"vierpol", "twoport"},
          .tab = "U, P --> dB, dBµV, dBm",
@@ -289,7 +157,7 @@ std::vector<Page> MakePages()
          .groups = {{{"RadioGroup3", "Edit21", "Edit20"},
                      {Written("Label118", "Eingang", "Label114", "dBm oder dBµV"), Fixed("Label120", "a", "dB"),
                       Written("Label113", "Ausgang", "Label119", "dBm oder dBµV")}}},
-         .build = BuildTwoPort,
+         .build = BuildFromTable<kTwoPortTable>,
          .notes = ""},
         {.names = {"db", "ratio"},
          .tab = "dB --> 1:n (P, U)",
@@ -298,7 +166,7 @@ std::vector<Page> MakePages()
          .keyboardOrder = {"Edit22"},
          .groups = {{{"Edit22"},
                      {Fixed("Label125", "Leistungsverhältnis", ""), Fixed("Label126", "Spannungsverhältnis", "")}}},
-         .build = BuildDbRatio,
+         .build = BuildFromTable<kDbRatioTable>,
          .notes = "Die Verhältnisse sind das n in 1:n, mit dem Dezimaltrennzeichen des Laufs (Punkt, mit --komma "
                   "Komma) wie im Fenster das des Systems."},
         {.names = {"dbm"},
@@ -311,7 +179,7 @@ std::vector<Page> MakePages()
                               "kW, W, mW, µW, nW oder pW; außerhalb des Bereichs „> 1 Megawatt“ oder „<< 1 Picowatt“"),
                       Written("Label131", "Spannung an 50 Ohm", "Label133",
                               "kV, V, mV oder µV; außerhalb des Bereichs kV oder nV")}}},
-         .build = BuildDbm,
+         .build = BuildFromTable<kDbmTable>,
          .notes = ""},
         {.names = {"dbuv", "dbµv"},
          .tab = "dBµV --> U, S-Wert",
@@ -325,7 +193,7 @@ std::vector<Page> MakePages()
                               "V, mV, µV oder nV; außerhalb des Bereichs „> 1 kV“ oder „< 0.1 nV“"),
                       Fixed("Shape1", "S-Meter bis S9", "px"), Fixed("Shape2", "S-Meter über S9", "px"),
                       Fixed("Label150", "S-Meter", "")}}},
-         .build = BuildDbuv,
+         .build = BuildFromTable<kDbuvTable>,
          .notes = "Das S-Meter sind zwei Balken: der grüne wächst um 30 px je S-Stufe von S0 bis S9 (270 px), der rote "
                   "um 3 px je dB über S9 bis S9 +60 dB (180 px); darüber steht „over“."},
         {.names = {"kabel", "cable"},
@@ -338,7 +206,7 @@ std::vector<Page> MakePages()
          .groups = {{{"ComboBox1", "ComboBox2", "Edit1"},
                      {Fixed("Label6", "Dämpfung", "dB"), Fixed("Label139", "v", ""),
                       Fixed("Label140", "Kapazität", "pF/m")}}},
-         .build = BuildCableLoss,
+         .build = BuildFromTable<kCableLossTable>,
          .notes = ""},
         {.names = {"eirp", "erp"},
          .tab = "EIRP/ERP",
@@ -357,7 +225,7 @@ std::vector<Page> MakePages()
                       Fixed("Label17", "Senderpegel", "dBm"), Fixed("Label13", "Leistung hinter dem Kabel", "W"),
                       Fixed("Label19", "Pegel hinter dem Kabel", "dBm"), Fixed("Label23", "ERP", "W"),
                       Fixed("Label25", "ERP-Pegel", "dBm")}}},
-         .build = BuildEirp,
+         .build = BuildFromTable<kEirpTable>,
          .notes = "Mit --dbi zeigt das Antennengewinn-Feld den eingegebenen Text selbst."},
         {.names = {"swr", "swv"},
          .tab = "SWR",
@@ -382,7 +250,7 @@ std::vector<Page> MakePages()
               {{"Edit13"}, {Fixed("Label73", "s aus r", ""), Fixed("Label96", "a aus r", "dB")}},
               {{"Edit14"}, {Fixed("Label76", "r aus s", ""), Fixed("Label97", "a aus s", "dB")}},
               {{"Edit17"}, {Fixed("Label86", "s aus a", ""), Fixed("Label87", "r aus a", "")}}},
-         .build = BuildSwr,
+         .build = BuildFromTable<kSwrTable>,
          .notes =
              "Jede der sechs Gruppen der Karte rechnet für sich; gezeigt werden die Gruppen, zu denen eine Eingabe "
              "angegeben ist, in der Reihenfolge der Karte. Ein s unter 1, ein r außerhalb -1 ... 1 und ein negatives a "
@@ -410,7 +278,7 @@ std::vector<Page> MakePages()
                {Written("Label49", "H aus dBmA/m", "Label52", "A/m oder mA/m"),
                 Written("Label50", "E aus dBmA/m", "Label53", "V/m oder mV/m"),
                 Fixed("Label51", "E aus dBmA/m", "dBV/m")}}},
-         .build = BuildField,
+         .build = BuildFromTable<kFieldTable>,
          .notes = "Jede der vier Gruppen der Karte rechnet für sich; gezeigt werden die Gruppen, zu denen eine Eingabe "
                   "angegeben ist. Die Einheiten V/m und A/m wechseln unter 1 auf mV/m und mA/m."},
         // The window of the menu Extras, not a tab page.
