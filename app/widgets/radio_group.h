@@ -26,10 +26,10 @@ public:
     int columns() const { return columns_; }
     void setColumns(int columns);
 
-    int itemIndex() const { return index_; }
-    QAbstractButton* button(int index) const { return buttons_.button(index); }
+    int ItemIndex() const { return index_; }
+    QAbstractButton* Button(int index) const { return buttons_.button(index); }
     // Whether one of the buttons has the focus.
-    bool holdsFocus() const;
+    bool HoldsFocus() const;
 
 signals:
     void itemChosen(int index);
@@ -44,8 +44,8 @@ protected:
     void initStyleOption(QStyleOptionGroupBox* option) const override;
 
 private:
-    void arrange();
-    void updateTabStop();
+    void Arrange();
+    void UpdateTabStop();
 
     QStringList items_;
     int columns_ = 1;

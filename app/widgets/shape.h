@@ -19,7 +19,7 @@ public:
     void setBrushColor(const QColor& color);
     QColor penColor() const { return pen_; }
     void setPenColor(const QColor& color);
-    void setBarWidth(int pixels) { resize(qMax(0, pixels), height()); }
+    void SetBarWidth(int pixels) { resize(qMax(0, pixels), height()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -296,11 +296,11 @@ std::unique_ptr<Rig> Field()
 
 const std::vector<PageDriver>& Pages()
 {
-    static const std::vector<PageDriver> pages = {
+    static const std::vector<PageDriver> kPages = {
         {"voltage", Voltage}, {"two-port", TwoPort}, {"dB", DbRatio}, {"dBm", Dbm},     {"dBuV", Dbuv},
         {"cable", CableLoss}, {"eirp", Eirp},        {"swr", Swr},    {"field", Field},
     };
-    return pages;
+    return kPages;
 }
 
 }  // namespace peg::differential

@@ -181,7 +181,7 @@ void BuildSwr(Form& f)
                                       .Edit17 = f.Edit("Edit17"),
                                       .Label86 = f.Label("Label86"),
                                       .Label87 = f.Label("Label87"),
-                                      .dialogs = f.dialogs()});
+                                      .dialogs = f.Dialogs()});
     f.Wire({"Edit9", "Edit10"}, [&page] { Edit9Change(page); });
     f.Wire({"Edit11", "Edit12"}, [&page] { Edit11Change(page); });
     f.Wire({"Edit13"}, [&page] { Edit13Change(page); });
@@ -464,8 +464,8 @@ std::vector<Page> MakePages()
 
 const std::vector<Page>& Pages()
 {
-    static const std::vector<Page> pages = MakePages();
-    return pages;
+    static const std::vector<Page> kPages = MakePages();
+    return kPages;
 }
 
 const Page* FindPage(std::string_view name)
