@@ -360,7 +360,9 @@ private:
 namespace std {
 // The calculators take magnitudes with std::fabs as for any floating type; a
 // qualified call looks only in std, so the overload for the software type
-// lives here.
+// lives here, under the standard library's names.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr peg::SoftReal fabs(peg::SoftReal x) { return x.SignBit() ? -x : x; }
 constexpr peg::SoftReal abs(peg::SoftReal x) { return x.SignBit() ? -x : x; }
+// NOLINTEND(readability-identifier-naming)
 }  // namespace std

@@ -43,7 +43,7 @@ public:
 
 signals:
     // Turning to a reserved tab: the owner adds the pages still missing.
-    void pagesWanted();
+    void pagesWanted();  // NOLINT(readability-identifier-naming): a signal, in Qt's camelCase
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -20,11 +20,14 @@ class RadioGroup : public QGroupBox {
 public:
     explicit RadioGroup(QWidget* parent = nullptr);
 
+    // The accessors of the properties the forms set keep Qt's camelCase.
+    // NOLINTBEGIN(readability-identifier-naming)
     QStringList items() const { return items_; }
     // Replaces the buttons; the first one is chosen, and no event fires.
     void setItems(const QStringList& items);
     int columns() const { return columns_; }
     void setColumns(int columns);
+    // NOLINTEND(readability-identifier-naming)
 
     int ItemIndex() const { return index_; }
     QAbstractButton* Button(int index) const { return buttons_.button(index); }
@@ -32,7 +35,7 @@ public:
     bool HoldsFocus() const;
 
 signals:
-    void itemChosen(int index);
+    void itemChosen(int index);  // NOLINT(readability-identifier-naming): a signal, in Qt's camelCase
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
