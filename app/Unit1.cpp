@@ -97,20 +97,20 @@ void TForm1::FinishPages()
 
 void TForm1::Schedule(const char* caption, std::function<void()> build)
 {
-    if (pageControl_->count() == 0) {
+    if (pageControl_->Count() == 0) {
         build();
         return;
     }
-    pageControl_->reserveTab(QString::fromUtf8(caption));
+    pageControl_->ReserveTab(QString::fromUtf8(caption));
     pendingPages_.push_back(std::move(build));
 }
 
-QWidget* TForm1::PageHolder() const { return pageControl_->pageHolder(); }
+QWidget* TForm1::PageHolder() const { return pageControl_->PageHolder(); }
 
 void TForm1::Add(Sheet* sheet, const char* caption, int helpContext)
 {
     sheet->setProperty("helpContext", helpContext);
-    pageControl_->addPage(sheet, QString::fromUtf8(caption));
+    pageControl_->AddPage(sheet, QString::fromUtf8(caption));
     // A right click on the page, or on one of its results, offers the copy
     // of the whole page.
     sheet->addAction(copyPage1_);
@@ -119,8 +119,8 @@ void TForm1::Add(Sheet* sheet, const char* caption, int helpContext)
     for (QLabel* label : sheet->findChildren<QLabel*>())
         if (LabelCaption::SizesToText(label))
             label->adjustSize();
-    static const QRegularExpression entryName(QStringLiteral("^Edit\\d+$"));
-    for (QLineEdit* edit : sheet->findChildren<QLineEdit*>(entryName))
+    static const QRegularExpression kEntryName(QStringLiteral("^Edit\\d+$"));
+    for (QLineEdit* edit : sheet->findChildren<QLineEdit*>(kEntryName))
         edit->installEventFilter(keyFilter_);
 }
 
@@ -145,7 +145,7 @@ void TForm1::Recalculate(const std::function<void()>& recalculation)
     try {
         recalculation();
     } catch (const CalcFault& fault) {
-        platform_.boxes.Show(QString::fromUtf8(kAppTitle), QString::fromStdString(FaultBoxText(fault.message())), true);
+        platform_.boxes.Show(QString::fromUtf8(kAppTitle), QString::fromStdString(FaultBoxText(fault.Message())), true);
     }
 }
 
@@ -169,8 +169,8 @@ void TForm1::Safety1Click()
             edit->installEventFilter(keyFilter_);
     }
     // Each opening starts from what the EIRP/ERP page shows now.
-    for (int i = 0; i < pageControl_->count(); ++i)
-        if (QWidget* page = pageControl_->page(i); page->objectName() == QLatin1String("TabSheet7"))
+    for (int i = 0; i < pageControl_->Count(); ++i)
+        if (QWidget* page = pageControl_->Page(i); page->objectName() == QLatin1String("TabSheet7"))
             safetyForm_->TakeOver(*page);
     safetyForm_->show();
     safetyForm_->raise();
@@ -181,9 +181,9 @@ void TForm1::Help1Click() { platform_.help.ShowContents(QString::fromLatin1(kHel
 
 void TForm1::CopyPage1Click()
 {
-    const int index = pageControl_->currentIndex();
-    if (const QWidget* page = pageControl_->page(index))
-        QApplication::clipboard()->setText(PageTextOf(page, pageControl_->caption(index)));
+    const int index = pageControl_->CurrentIndex();
+    if (const QWidget* page = pageControl_->Page(index))
+        QApplication::clipboard()->setText(PageTextOf(page, pageControl_->Caption(index)));
 }
 
 int TForm1::HelpContextOf(const QWidget* widget)

@@ -147,9 +147,9 @@ private:
 
     bool Open(const QString& name)
     {
-        static const QStringList empty = {QStringLiteral("br"), QStringLiteral("hr"), QStringLiteral("img"),
-                                          QStringLiteral("meta")};
-        if (name.isEmpty() || empty.contains(name))
+        static const QStringList kEmpty = {QStringLiteral("br"), QStringLiteral("hr"), QStringLiteral("img"),
+                                           QStringLiteral("meta")};
+        if (name.isEmpty() || kEmpty.contains(name))
             return true;
         if ((name == u"td" || name == u"th") && !open_.contains(QStringLiteral("tr")))
             open_ << QStringLiteral("table") << QStringLiteral("tr");

@@ -42,7 +42,7 @@ QString ValueOf(const QWidget* control)
     if (const auto* list = qobject_cast<const QComboBox*>(control))
         return list->currentText();
     if (const auto* group = qobject_cast<const RadioGroup*>(control))
-        return group->items().value(group->itemIndex());
+        return group->items().value(group->ItemIndex());
     const auto* result = static_cast<const ResultLabel*>(control);
     return QString::fromStdString(
         CopyText(result->text().toStdString(), result->text().toStdString(), DecimalSeparator()));
@@ -71,7 +71,7 @@ QList<const QWidget*> Results(const QWidget* page)
     for (const ResultLabel* result : page->findChildren<const ResultLabel*>())
         results.append(result);
     const auto place = [page](const QWidget* w) {
-        const QRect home = static_cast<const ResultLabel*>(w)->homeBox();
+        const QRect home = static_cast<const ResultLabel*>(w)->HomeBox();
         return w->parentWidget()->mapTo(page, home.center());
     };
     std::stable_sort(results.begin(), results.end(), [&](const QWidget* a, const QWidget* b) {

@@ -133,7 +133,7 @@ void LabelCaption::SetText(const std::string& text)
 {
     const QString shown = QString::fromStdString(text);
     if (auto* result = qobject_cast<ResultLabel*>(label_)) {
-        result->showText(shown);
+        result->ShowText(shown);
         return;
     }
     label_->setText(shown);

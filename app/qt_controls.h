@@ -71,7 +71,7 @@ private:
 class RadioChoice : public Choice {
 public:
     explicit RadioChoice(RadioGroup* group) : group_(group) {}
-    int ItemIndex() const override { return group_->itemIndex(); }
+    int ItemIndex() const override { return group_->ItemIndex(); }
 
 private:
     RadioGroup* group_;
@@ -80,7 +80,7 @@ private:
 class ShapeBar : public Bar {
 public:
     explicit ShapeBar(Shape* shape) : shape_(shape) {}
-    void SetWidth(int pixels) override { shape_->setBarWidth(pixels); }
+    void SetWidth(int pixels) override { shape_->SetBarWidth(pixels); }
 
 private:
     Shape* shape_;

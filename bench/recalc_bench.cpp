@@ -59,7 +59,7 @@ void RunRecalculation(benchmark::State& state, const peg::fuzz::Recalculation& r
     }
 }
 
-const bool registered = [] {
+const bool kRegistered = [] {
     for (const auto& recalculation : peg::fuzz::kRecalculations)
         benchmark::RegisterBenchmark((std::string("BM_Recalc/") + recalculation.name).c_str(), RunRecalculation,
                                      recalculation);

@@ -23,9 +23,9 @@ public:
     CalcFault(FaultKind kind, const std::string& message) : std::runtime_error(message), kind_(kind), message_(message)
     {
     }
-    FaultKind kind() const { return kind_; }
+    FaultKind Kind() const { return kind_; }
     // The whole message; what() ends at the first NUL of a quoted entry text.
-    const std::string& message() const { return message_; }
+    const std::string& Message() const { return message_; }
 
     // The fault of an arithmetic kind, with its fixed German message.
     static CalcFault Arithmetic(FaultKind kind);

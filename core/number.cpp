@@ -97,8 +97,8 @@ Real Ln(Real x)
 
 Real Ln10()
 {
-    static const Real ln10 = Ln(10);
-    return ln10;
+    static const Real kLn10 = Ln(10);
+    return kLn10;
 }
 
 Real Log10(Real x) { return Ln(x) / Ln10(); }

@@ -336,19 +336,19 @@ private:
     template <int FractionBits, int ExponentBits>
     static constexpr SoftReal FromInterchange(Wide bits)
     {
-        constexpr int bias = (1 << (ExponentBits - 1)) - 1;
-        constexpr int maxExponent = (1 << ExponentBits) - 1;
+        constexpr int kBias = (1 << (ExponentBits - 1)) - 1;
+        constexpr int kMaxExponent = (1 << ExponentBits) - 1;
         const bool negative = ((bits >> (FractionBits + ExponentBits)) & 1) != 0;
-        const int exponent = static_cast<int>((bits >> FractionBits) & maxExponent);
+        const int exponent = static_cast<int>((bits >> FractionBits) & kMaxExponent);
         const Wide fraction = bits & ((Wide{1} << FractionBits) - 1);
-        if (exponent == maxExponent)
+        if (exponent == kMaxExponent)
             return fraction == 0 ? Infinity(negative) : DefaultNan();
         if (exponent == 0) {
             if (fraction == 0)
                 return Zero(negative);
-            return RoundPack(negative, 1 - bias - FractionBits, fraction);
+            return RoundPack(negative, 1 - kBias - FractionBits, fraction);
         }
-        return RoundPack(negative, exponent - bias - FractionBits, fraction | Wide{1} << FractionBits);
+        return RoundPack(negative, exponent - kBias - FractionBits, fraction | Wide{1} << FractionBits);
     }
 
     std::uint64_t significand_ = 0;
@@ -360,7 +360,9 @@ private:
 namespace std {
 // The calculators take magnitudes with std::fabs as for any floating type; a
 // qualified call looks only in std, so the overload for the software type
-// lives here.
+// lives here, under the standard library's names.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr peg::SoftReal fabs(peg::SoftReal x) { return x.SignBit() ? -x : x; }
 constexpr peg::SoftReal abs(peg::SoftReal x) { return x.SignBit() ? -x : x; }
+// NOLINTEND(readability-identifier-naming)
 }  // namespace std

@@ -74,8 +74,8 @@ void SafetyWindow::TakeOver(const QWidget& eirpPage)
     ui_.SafetyEdit2->setText(eirpPage.findChild<QLineEdit*>(QStringLiteral("Edit2"))->text());
     ui_.SafetyEdit3->setText(eirpPage.findChild<QLineEdit*>(QStringLiteral("Edit3"))->text());
     ui_.SafetyEdit5->setText(eirpPage.findChild<QLineEdit*>(QStringLiteral("Edit4"))->text());
-    if (reference->itemIndex() != ui_.SafetyRadioGroup1->itemIndex())
-        ui_.SafetyRadioGroup1->button(reference->itemIndex())->click();
+    if (reference->ItemIndex() != ui_.SafetyRadioGroup1->ItemIndex())
+        ui_.SafetyRadioGroup1->Button(reference->ItemIndex())->click();
     takingOver_ = false;
     // The band writes its frequency, which runs the window's recalculation;
     // when that text stands already, the recalculation runs by itself.
@@ -91,7 +91,7 @@ QString SafetyWindow::DeclarationText() const
     const auto entry = [](const QLineEdit* edit, const char* empty) {
         return edit->text().isEmpty() ? QString::fromUtf8(empty) : edit->text();
     };
-    const int basis = ui_.SafetyRadioGroup2->itemIndex();
+    const int basis = ui_.SafetyRadioGroup2->ItemIndex();
     QString mode;
     if (basis == 1)
         mode =
@@ -102,7 +102,7 @@ QString SafetyWindow::DeclarationText() const
         mode = QStringLiteral("1,0 für alle Betriebsarten (DIN VDE 0848-1)");
     const QString cable = ui_.SafetyComboBox2->currentIndex() >= 0 ? ui_.SafetyComboBox2->currentText()
                                                                    : QStringLiteral("keines gewählt");
-    const QString reference = ui_.SafetyRadioGroup1->itemIndex() == 1 ? QStringLiteral("dBi") : QStringLiteral("dBd");
+    const QString reference = ui_.SafetyRadioGroup1->ItemIndex() == 1 ? QStringLiteral("dBi") : QStringLiteral("dBd");
     QStringList lines = {
         QStringLiteral("Sicherheitsabstand nach BEMFV (Fernfeldberechnung)"),
         QStringLiteral("Frequenz: %1 MHz").arg(entry(ui_.SafetyEdit1, "0")),

@@ -82,7 +82,7 @@ class AccessibleResult : public ShownText {
 public:
     explicit AccessibleResult(QWidget* w) : ShownText(w) {}
 
-    QString Shown() const override { return label()->text(); }
+    QString Shown() const override { return Label()->text(); }
     QAccessible::State state() const override
     {
         QAccessible::State s = ShownText::state();
@@ -92,18 +92,18 @@ public:
     void selection(int index, int* start, int* end) const override
     {
         *start = *end = 0;
-        if (index == 0 && label()->hasSelectedText()) {
-            *start = label()->selectionStart();
-            *end = *start + int(label()->selectedText().size());
+        if (index == 0 && Label()->hasSelectedText()) {
+            *start = Label()->selectionStart();
+            *end = *start + int(Label()->selectedText().size());
         }
     }
-    int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override { return Label()->hasSelectedText() ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int) override { label()->setSelection(0, 0); }
-    void setSelection(int, int start, int end) override { label()->setSelection(start, end - start); }
+    void removeSelection(int) override { Label()->setSelection(0, 0); }
+    void setSelection(int, int start, int end) override { Label()->setSelection(start, end - start); }
 
 private:
-    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    QLabel* Label() const { return static_cast<QLabel*>(widget()); }
 };
 
 // The S-meter: named after its box, its reading taken from the bars.
@@ -140,36 +140,36 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return list()->currentText();
+            return List()->currentText();
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child && child->object() == list()->view() ? 0 : -1;
+        return child && child->object() == List()->view() ? 0 : -1;
     }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.expandable = true;
-        s.expanded = list()->view()->isVisible();
+        s.expanded = List()->view()->isVisible();
         return s;
     }
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& action) override
     {
         if (action == showMenuAction() || action == pressAction())
-            list()->showPopup();
+            List()->showPopup();
         else
             QAccessibleWidget::doAction(action);
     }
 
 private:
-    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+    QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
 };
 
 // Drawn arrows and bars: a reader is not told of them.

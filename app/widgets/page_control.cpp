@@ -29,13 +29,13 @@ public:
     }
 
     // Lays the tabs out for the given width; returns the height of all rows.
-    int arrange(int width)
+    int Arrange(int width)
     {
         QList<int> widths;
-        for (int i = 0; i < control_->count(); ++i)
-            widths.append(tabWidth(i));
+        for (int i = 0; i < control_->Count(); ++i)
+            widths.append(TabWidth(i));
         const int rowHeight = fontMetrics().height() + 7;
-        rects_ = LayOutTabs(widths, control_->currentIndex(), width, rowHeight);
+        rects_ = LayOutTabs(widths, control_->CurrentIndex(), width, rowHeight);
         update();
         int height = rowHeight;
         for (const QRect& box : rects_)
@@ -43,8 +43,8 @@ public:
         return height;
     }
 
-    QRect tabRect(int i) const { return rects_.value(i); }
-    PageControl* control() const { return control_; }
+    QRect TabRect(int i) const { return rects_.value(i); }
+    PageControl* Control() const { return control_; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -54,11 +54,11 @@ protected:
             QStyleOptionTab option;
             option.initFrom(this);
             option.rect = rects_[i];
-            option.text = control_->caption(i);
+            option.text = control_->Caption(i);
             option.shape = QTabBar::RoundedNorth;
             option.position = QStyleOptionTab::Middle;
             option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-            if (i == control_->currentIndex())
+            if (i == control_->CurrentIndex())
                 option.state |= QStyle::State_Selected;
             // The captions in the window's base font colour.
             QColor text = window()->palette().color(QPalette::WindowText);
@@ -71,7 +71,7 @@ protected:
             style()->drawControl(QStyle::CE_TabBarTab, &option, &p, this);
             // The focus mark of the fields round the chosen tab's caption,
             // which keeps its colour.
-            if (i == control_->currentIndex() && hasFocus()) {
+            if (i == control_->CurrentIndex() && hasFocus()) {
                 const QRect text = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
                 DrawFocusMark(p, text.adjusted(-4, 0, 4, 0).intersected(option.rect.adjusted(2, 2, -2, -1)));
             }
@@ -80,33 +80,33 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override
     {
-        const int i = tabAt(event->position().toPoint());
+        const int i = TabAt(event->position().toPoint());
         if (i >= 0)
-            control_->setCurrentIndex(i);
+            control_->SetCurrentIndex(i);
     }
 
-    void mouseMoveEvent(QMouseEvent* event) override { setHovered(tabAt(event->position().toPoint())); }
-    void leaveEvent(QEvent*) override { setHovered(-1); }
+    void mouseMoveEvent(QMouseEvent* event) override { SetHovered(TabAt(event->position().toPoint())); }
+    void leaveEvent(QEvent*) override { SetHovered(-1); }
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        const int n = control_->count();
+        const int n = control_->Count();
         if (event->key() == Qt::Key_Right)
-            control_->setCurrentIndex((control_->currentIndex() + 1) % n);
+            control_->SetCurrentIndex((control_->CurrentIndex() + 1) % n);
         else if (event->key() == Qt::Key_Left)
-            control_->setCurrentIndex((control_->currentIndex() + n - 1) % n);
+            control_->SetCurrentIndex((control_->CurrentIndex() + n - 1) % n);
         else if (event->key() == Qt::Key_Home)
-            control_->setCurrentIndex(0);
+            control_->SetCurrentIndex(0);
         else if (event->key() == Qt::Key_End)
-            control_->setCurrentIndex(n - 1);
+            control_->SetCurrentIndex(n - 1);
         else
             event->ignore();
     }
 
 private:
-    int tabWidth(int i) const { return fontMetrics().horizontalAdvance(control_->caption(i)) + 20; }
+    int TabWidth(int i) const { return fontMetrics().horizontalAdvance(control_->Caption(i)) + 20; }
 
-    int tabAt(QPoint point) const
+    int TabAt(QPoint point) const
     {
         for (int i = 0; i < rects_.size(); ++i)
             if (rects_[i].contains(point))
@@ -114,7 +114,7 @@ private:
         return -1;
     }
 
-    void setHovered(int i)
+    void SetHovered(int i)
     {
         if (i != hovered_) {
             hovered_ = i;
@@ -135,7 +135,7 @@ class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInter
 public:
     AccessibleTab(TabRows* rows, int index) : rows_(rows), index_(index) {}
 
-    bool isValid() const override { return rows_ && index_ < rows_->control()->count(); }
+    bool isValid() const override { return rows_ && index_ < rows_->Control()->Count(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return rows_ ? rows_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(rows_); }
@@ -146,14 +146,14 @@ public:
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? rows_->control()->caption(index_) : QString();
+        return t == QAccessible::Name && isValid() ? rows_->Control()->Caption(index_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect r = rows_->tabRect(index_);
+        const QRect r = rows_->TabRect(index_);
         return {rows_->mapToGlobal(r.topLeft()), r.size()};
     }
     QAccessible::State state() const override
@@ -161,7 +161,7 @@ public:
         QAccessible::State s;
         if (!isValid())
             return s;
-        const bool current = index_ == rows_->control()->currentIndex();
+        const bool current = index_ == rows_->Control()->CurrentIndex();
         s.selectable = true;
         s.focusable = true;
         s.selected = current;
@@ -180,7 +180,7 @@ public:
         if (!isValid())
             return;
         if (action == pressAction() || action == setFocusAction())
-            rows_->control()->setCurrentIndex(index_);
+            rows_->Control()->SetCurrentIndex(index_);
         if (action == setFocusAction())
             rows_->setFocus(Qt::OtherFocusReason);
     }
@@ -201,13 +201,13 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return rows()->control()->count(); }
+    int childCount() const override { return Rows()->Control()->Count(); }
     QAccessibleInterface* child(int index) const override
     {
         if (index < 0 || index >= childCount())
             return nullptr;
         if (!tabs_.contains(index))
-            tabs_.insert(index, QAccessible::registerAccessibleInterface(new AccessibleTab(rows(), index)));
+            tabs_.insert(index, QAccessible::registerAccessibleInterface(new AccessibleTab(Rows(), index)));
         return QAccessible::accessibleInterface(tabs_.value(index));
     }
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -219,19 +219,19 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const QPoint point = rows()->mapFromGlobal(QPoint(x, y));
+        const QPoint point = Rows()->mapFromGlobal(QPoint(x, y));
         for (int i = 0; i < childCount(); ++i)
-            if (rows()->tabRect(i).contains(point))
+            if (Rows()->TabRect(i).contains(point))
                 return child(i);
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override
     {
-        return rows()->hasFocus() ? child(rows()->control()->currentIndex()) : nullptr;
+        return Rows()->hasFocus() ? child(Rows()->Control()->CurrentIndex()) : nullptr;
     }
 
 private:
-    TabRows* rows() const { return static_cast<TabRows*>(widget()); }
+    TabRows* Rows() const { return static_cast<TabRows*>(widget()); }
 
     mutable QHash<int, QAccessible::Id> tabs_;
 };
@@ -251,8 +251,8 @@ PageControl::PageControl(QWidget* parent) : QWidget(parent), rows_(new TabRows(t
     QAccessible::installFactory(TabRowsFactory);
     setFocusProxy(rows_);
     connect(stack_, &QStackedWidget::currentChanged, this, [this](int index) {
-        arrange();
-        rows_->setAccessibleName(caption(index));
+        Arrange();
+        rows_->setAccessibleName(Caption(index));
         // A reader on the row of tabs follows the new tab.
         QAccessibleEvent selected(rows_, QAccessible::Selection);
         selected.setChild(index);
@@ -270,7 +270,7 @@ PageControl::PageControl(QWidget* parent) : QWidget(parent), rows_(new TabRows(t
         auto* shortcut = new QShortcut(this);
         shortcut->setKeys(keys);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, by] { turnPage(by); });
+        connect(shortcut, &QShortcut::activated, this, [this, by] { TurnPage(by); });
     };
     step({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
     step({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
@@ -278,10 +278,10 @@ PageControl::PageControl(QWidget* parent) : QWidget(parent), rows_(new TabRows(t
          -1);
 }
 
-void PageControl::addPage(QWidget* page, const QString& caption)
+void PageControl::AddPage(QWidget* page, const QString& caption)
 {
     const int index = stack_->count();
-    if (index < count())
+    if (index < Count())
         captions_[index] = caption;  // the reserved tab's page
     else
         captions_.append(caption);
@@ -294,24 +294,24 @@ void PageControl::addPage(QWidget* page, const QString& caption)
     FitTexts(page);
     NameControls(page);
     stack_->addWidget(page);
-    arrange();
+    Arrange();
     if (index == 0)
         rows_->setAccessibleName(caption);
 }
 
-void PageControl::reserveTab(const QString& caption)
+void PageControl::ReserveTab(const QString& caption)
 {
     captions_.append(caption);
-    arrange();
+    Arrange();
 }
 
-void PageControl::turnPage(int by)
+void PageControl::TurnPage(int by)
 {
-    const int n = count();
+    const int n = Count();
     if (n == 0)
         return;
     const bool onTabs = rows_->hasFocus();
-    setCurrentIndex((currentIndex() + by + n) % n);
+    SetCurrentIndex((CurrentIndex() + by + n) % n);
     if (onTabs)
         return;
     // Otherwise the focus goes where Tab from the row of tabs takes it: the
@@ -326,23 +326,23 @@ void PageControl::turnPage(int by)
     rows_->setFocus(Qt::TabFocusReason);
 }
 
-void PageControl::setCurrentIndex(int index)
+void PageControl::SetCurrentIndex(int index)
 {
-    if (index >= stack_->count() && index < count())
+    if (index >= stack_->count() && index < Count())
         emit pagesWanted();
     if (index >= 0 && index < stack_->count())
         stack_->setCurrentIndex(index);
 }
 
-QWidget* PageControl::tabRows() const { return rows_; }
+QWidget* PageControl::RowOfTabs() const { return rows_; }
 
-QWidget* PageControl::pageHolder() const { return stack_; }
+QWidget* PageControl::PageHolder() const { return stack_; }
 
-void PageControl::resizeEvent(QResizeEvent*) { arrange(); }
+void PageControl::resizeEvent(QResizeEvent*) { Arrange(); }
 
-void PageControl::arrange()
+void PageControl::Arrange()
 {
-    const int rowsHeight = rows_->arrange(width());
+    const int rowsHeight = rows_->Arrange(width());
     rows_->setGeometry(0, 0, width(), rowsHeight);
     // The pages sit inside a 2-pixel frame below the tabs.
     stack_->setGeometry(4, rowsHeight + 4, width() - 8, height() - rowsHeight - 8);

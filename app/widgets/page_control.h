@@ -18,32 +18,32 @@ class PageControl : public QWidget {
 public:
     explicit PageControl(QWidget* parent = nullptr);
 
-    void addPage(QWidget* page, const QString& caption);
+    void AddPage(QWidget* page, const QString& caption);
     // A tab whose page comes later: its caption takes its place in the rows
-    // of tabs at once, and the next addPage fills it. Turning to a page not
+    // of tabs at once, and the next AddPage fills it. Turning to a page not
     // yet there asks for it with pagesWanted first.
-    void reserveTab(const QString& caption);
-    int count() const { return int(captions_.size()); }
+    void ReserveTab(const QString& caption);
+    int Count() const { return int(captions_.size()); }
     // Null for a reserved tab whose page has not come yet.
-    QWidget* page(int index) const { return stack_->widget(index); }
-    QString caption(int index) const { return captions_.value(index); }
-    int currentIndex() const { return stack_->currentIndex(); }
-    void setCurrentIndex(int index);
+    QWidget* Page(int index) const { return stack_->widget(index); }
+    QString Caption(int index) const { return captions_.value(index); }
+    int CurrentIndex() const { return stack_->currentIndex(); }
+    void SetCurrentIndex(int index);
     // The focusable row of tabs. Right and Left step through the pages,
     // Home and End go to the first and the last.
-    QWidget* tabRows() const;
+    QWidget* RowOfTabs() const;
 
     // Steps `by` pages forward or back, round the ends, as Ctrl+Tab and
     // Ctrl+Shift+Tab do; a focus on a page moves to the new page's first
     // control.
-    void turnPage(int by);
-    // The parent to build a page in before addPage: a page built in place
+    void TurnPage(int by);
+    // The parent to build a page in before AddPage: a page built in place
     // is not moved, restyled and repolished a second time when it is added.
-    QWidget* pageHolder() const;
+    QWidget* PageHolder() const;
 
 signals:
     // Turning to a reserved tab: the owner adds the pages still missing.
-    void pagesWanted();
+    void pagesWanted();  // NOLINT(readability-identifier-naming): a signal, in Qt's camelCase
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -51,7 +51,7 @@ protected:
 
 private:
     friend class TabRows;
-    void arrange();
+    void Arrange();
 
     QStringList captions_;
     TabRows* rows_;

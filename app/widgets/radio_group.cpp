@@ -39,7 +39,7 @@ RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
         if (!checked || id == index_)
             return;
         index_ = id;
-        updateTabStop();
+        UpdateTabStop();
         emit itemChosen(id);
     });
 }
@@ -59,13 +59,13 @@ void RadioGroup::setItems(const QStringList& items)
         b->setChecked(i == 0);  // in the group, so only the chosen button takes tab focus
         b->show();
     }
-    updateTabStop();
-    arrange();
+    UpdateTabStop();
+    Arrange();
 }
 
 // Tab enters the group at its chosen button and leaves it after the last one;
 // the arrow keys move between the buttons.
-void RadioGroup::updateTabStop()
+void RadioGroup::UpdateTabStop()
 {
     for (QAbstractButton* b : buttons_.buttons())
         b->setFocusPolicy(buttons_.id(b) == index_ ? Qt::StrongFocus : Qt::ClickFocus);
@@ -78,7 +78,7 @@ void RadioGroup::initStyleOption(QStyleOptionGroupBox* option) const
     option->state &= ~QStyle::State_HasFocus;
 }
 
-bool RadioGroup::holdsFocus() const
+bool RadioGroup::HoldsFocus() const
 {
     const QWidget* focused = focusWidget();
     return focused && focused != this && isAncestorOf(focused) && focused->hasFocus();
@@ -94,7 +94,7 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
 void RadioGroup::paintEvent(QPaintEvent* event)
 {
     QGroupBox::paintEvent(event);
-    if (!holdsFocus())
+    if (!HoldsFocus())
         return;
     // The mark follows the frame line, broken where the caption stands with
     // room to spare, so that it does not touch the caption's letters.
@@ -110,25 +110,25 @@ void RadioGroup::paintEvent(QPaintEvent* event)
 void RadioGroup::setColumns(int columns)
 {
     columns_ = qMax(1, columns);
-    arrange();
+    Arrange();
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event)
 {
     QGroupBox::resizeEvent(event);
-    arrange();
+    Arrange();
 }
 
 void RadioGroup::changeEvent(QEvent* event)
 {
     QGroupBox::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        arrange();
+        Arrange();
 }
 
 // The buttons share the area inside the frame evenly: columns across, rows
 // down, each button as wide as its column.
-void RadioGroup::arrange()
+void RadioGroup::Arrange()
 {
     const int count = int(buttons_.buttons().size());
     if (count == 0)

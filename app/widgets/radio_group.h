@@ -20,19 +20,22 @@ class RadioGroup : public QGroupBox {
 public:
     explicit RadioGroup(QWidget* parent = nullptr);
 
+    // The accessors of the properties the forms set keep Qt's camelCase.
+    // NOLINTBEGIN(readability-identifier-naming)
     QStringList items() const { return items_; }
     // Replaces the buttons; the first one is chosen, and no event fires.
     void setItems(const QStringList& items);
     int columns() const { return columns_; }
     void setColumns(int columns);
+    // NOLINTEND(readability-identifier-naming)
 
-    int itemIndex() const { return index_; }
-    QAbstractButton* button(int index) const { return buttons_.button(index); }
+    int ItemIndex() const { return index_; }
+    QAbstractButton* Button(int index) const { return buttons_.button(index); }
     // Whether one of the buttons has the focus.
-    bool holdsFocus() const;
+    bool HoldsFocus() const;
 
 signals:
-    void itemChosen(int index);
+    void itemChosen(int index);  // NOLINT(readability-identifier-naming): a signal, in Qt's camelCase
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -44,8 +47,8 @@ protected:
     void initStyleOption(QStyleOptionGroupBox* option) const override;
 
 private:
-    void arrange();
-    void updateTabStop();
+    void Arrange();
+    void UpdateTabStop();
 
     QStringList items_;
     int columns_ = 1;

@@ -46,7 +46,7 @@ std::pair<int, int> Room(const ResultLabel* result)
         others.append(w->geometry());
     }
     const int edge = (qobject_cast<const QGroupBox*>(parent) ? kFrame : 0) + kGap;
-    return FreeStretch(result->homeBox(), parent->width(), edge, kGap, others);
+    return FreeStretch(result->HomeBox(), parent->width(), edge, kGap, others);
 }
 
 // One result of a row while the row is fitted: where it may go, and how it
@@ -83,37 +83,37 @@ void ResultLabel::SetSelectable(bool selectable)
     setFocusPolicy(selectable ? Qt::ClickFocus : Qt::NoFocus);
 }
 
-void ResultLabel::showText(const QString& text)
+void ResultLabel::ShowText(const QString& text)
 {
     const QString old = this->text();
     if (!hasFocus() && old != text)
         SetSelectable(false);
     setText(text);
-    fit();
+    FitText();
     if (QAccessible::isActive() && old != text) {
         QAccessibleTextUpdateEvent change(this, 0, old, text);
         QAccessible::updateAccessibility(&change);
     }
 }
 
-QRect ResultLabel::homeBox() const { return home_.isValid() ? home_ : geometry(); }
+QRect ResultLabel::HomeBox() const { return home_.isValid() ? home_ : geometry(); }
 
-QFont ResultLabel::shownFont() const
+QFont ResultLabel::ShownFont() const
 {
-    if (!drawsItself())
+    if (!DrawsItself())
         return font();
     QFont face = font();
     face.setPixelSize(pixels_);
     return face;
 }
 
-QString ResultLabel::shownText() const { return drawsItself() ? shown_ : text(); }
+QString ResultLabel::ShownText() const { return DrawsItself() ? shown_ : text(); }
 
-QString ResultLabel::copyText() const
+QString ResultLabel::CopyText() const
 {
     const QString whole = text();
     const QString part = hasSelectedText() ? selectedText() : whole;
-    return QString::fromStdString(CopyText(whole.toStdString(), part.toStdString(), DecimalSeparator()));
+    return QString::fromStdString(peg::CopyText(whole.toStdString(), part.toStdString(), DecimalSeparator()));
 }
 
 // Fits every result of the row at once. Each text starts whole in its own
@@ -122,7 +122,7 @@ QString ResultLabel::copyText() const
 // kSmallestPixels, then a pixel narrower with its middle elided. So no two
 // results meet, and none depends on the order in which the calculator
 // writes them.
-void ResultLabel::fit()
+void ResultLabel::FitText()
 {
     if (!home_.isValid())
         home_ = geometry();
@@ -131,8 +131,8 @@ void ResultLabel::fit()
         row.append({this, {home_, home_.left(), home_.right(), 0}});
     } else {
         for (QObject* o : parentWidget()->children())
-            if (auto* result = qobject_cast<ResultLabel*>(o); result && SameRow(result->homeBox(), home_))
-                row.append({result, {result->homeBox(), 0, 0, 0}});
+            if (auto* result = qobject_cast<ResultLabel*>(o); result && SameRow(result->HomeBox(), home_))
+                row.append({result, {result->HomeBox(), 0, 0, 0}});
         std::sort(row.begin(), row.end(),
                   [](const Slot& a, const Slot& b) { return a.box.home.left() < b.box.home.left(); });
     }
@@ -184,23 +184,23 @@ void ResultLabel::fit()
             smaller.setPixelSize(s.pixels);
             shown = QFontMetrics(smaller).elidedText(shown, Qt::ElideMiddle, s.box.width - 2 * kSpace);
         }
-        r->apply(x ? s.fit : Fit::Box, box, s.fit == Fit::Smaller || s.fit == Fit::Elided ? s.pixels : 0, shown);
+        r->Apply(x ? s.fit : Fit::Box, box, s.fit == Fit::Smaller || s.fit == Fit::Elided ? s.pixels : 0, shown);
     }
 }
 
-void ResultLabel::apply(Fit fit, const QRect& box, int pixels, const QString& shown)
+void ResultLabel::Apply(Fit fit, const QRect& box, int pixels, const QString& shown)
 {
     if (!home_.isValid())
         home_ = geometry();
     fit_ = fit;
     pixels_ = pixels;
     shown_ = shown;
-    setToolTip(drawsItself() ? text() : QString());
-    placeAt(box);
+    setToolTip(DrawsItself() ? text() : QString());
+    PlaceAt(box);
     update();
 }
 
-void ResultLabel::placeAt(const QRect& box)
+void ResultLabel::PlaceAt(const QRect& box)
 {
     placed_ = box;
     if (geometry() != box)
@@ -214,7 +214,7 @@ void ResultLabel::resizeEvent(QResizeEvent* event)
     QLabel::resizeEvent(event);
     if (geometry() != placed_) {
         home_ = geometry();
-        fit();
+        FitText();
     }
 }
 
@@ -223,7 +223,7 @@ void ResultLabel::moveEvent(QMoveEvent* event)
     QLabel::moveEvent(event);
     if (geometry() != placed_) {
         home_ = geometry();
-        fit();
+        FitText();
     }
 }
 
@@ -232,25 +232,25 @@ void ResultLabel::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::ParentChange)
-        fit();
+        FitText();
 }
 
-void ResultLabel::copyToClipboard() const
+void ResultLabel::CopyToClipboard() const
 {
     if (!text().isEmpty())
-        QApplication::clipboard()->setText(copyText());
+        QApplication::clipboard()->setText(CopyText());
 }
 
 // What the mouse selected goes to the X11 primary selection too, which a
 // middle click pastes: there as well in the entry form.
-void ResultLabel::offerSelection() const
+void ResultLabel::OfferSelection() const
 {
     QClipboard* clipboard = QApplication::clipboard();
     if (hasSelectedText() && clipboard->supportsSelection())
-        clipboard->setText(copyText(), QClipboard::Selection);
+        clipboard->setText(CopyText(), QClipboard::Selection);
 }
 
-void ResultLabel::selectAll()
+void ResultLabel::SelectAll()
 {
     SetSelectable(true);
     setSelection(0, int(text().size()));
@@ -260,9 +260,9 @@ void ResultLabel::selectAll()
 void ResultLabel::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy))
-        copyToClipboard();
+        CopyToClipboard();
     else if (event->matches(QKeySequence::SelectAll))
-        selectAll();
+        SelectAll();
     else
         QLabel::keyPressEvent(event);
 }
@@ -272,9 +272,9 @@ void ResultLabel::keyPressEvent(QKeyEvent* event)
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("&Kopieren"), this, [this] { copyToClipboard(); });
+    QAction* copy = menu.addAction(QStringLiteral("&Kopieren"), this, [this] { CopyToClipboard(); });
     copy->setShortcut(QKeySequence::Copy);
-    QAction* all = menu.addAction(QStringLiteral("&Alles markieren"), this, [this] { selectAll(); });
+    QAction* all = menu.addAction(QStringLiteral("&Alles markieren"), this, [this] { SelectAll(); });
     all->setShortcut(QKeySequence::SelectAll);
     copy->setEnabled(!text().isEmpty());
     all->setEnabled(!text().isEmpty());
@@ -296,7 +296,7 @@ void ResultLabel::mousePressEvent(QMouseEvent* event)
     // which a label that was plain until now could not take by itself.
     SetSelectable(true);
     setFocus(Qt::MouseFocusReason);
-    if (!drawsItself()) {
+    if (!DrawsItself()) {
         QLabel::mousePressEvent(event);
         return;
     }
@@ -308,15 +308,15 @@ void ResultLabel::mousePressEvent(QMouseEvent* event)
 
 void ResultLabel::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!drawsItself())
+    if (!DrawsItself())
         QLabel::mouseMoveEvent(event);
 }
 
 void ResultLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!drawsItself())
+    if (!DrawsItself())
         QLabel::mouseReleaseEvent(event);
-    offerSelection();
+    OfferSelection();
 }
 
 // A number is one word: a double-click selects all of it, not the digits
@@ -327,18 +327,18 @@ void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event)
         QLabel::mouseDoubleClickEvent(event);
         return;
     }
-    selectAll();
-    offerSelection();
+    SelectAll();
+    OfferSelection();
 }
 
 void ResultLabel::paintEvent(QPaintEvent* event)
 {
-    if (!drawsItself()) {
+    if (!DrawsItself()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter p(this);
-    p.setFont(shownFont());
+    p.setFont(ShownFont());
     const QRect area = contentsRect();
     QColor ink = palette().color(foregroundRole());
     if (hasSelectedText()) {

@@ -46,17 +46,17 @@ public:
     explicit ResultLabel(QWidget* parent = nullptr);
 
     // Writes the result and fits it into its row.
-    void showText(const QString& text);
+    void ShowText(const QString& text);
 
-    Fit fitting() const { return fit_; }
+    Fit Fitting() const { return fit_; }
     // The box the page table gives the result, in its parent.
-    QRect homeBox() const;
+    QRect HomeBox() const;
     // The face the text is drawn in and the text as drawn (whole, or elided).
-    QFont shownFont() const;
-    QString shownText() const;
+    QFont ShownFont() const;
+    QString ShownText() const;
     // What a copy puts on the clipboard: the selection, or the whole text
     // when nothing is selected, in the entry form.
-    QString copyText() const;
+    QString CopyText() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -71,16 +71,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void fit();
-    void apply(Fit fit, const QRect& box, int pixels, const QString& shown);
-    void placeAt(const QRect& box);
-    void selectAll();
+    void FitText();
+    void Apply(Fit fit, const QRect& box, int pixels, const QString& shown);
+    void PlaceAt(const QRect& box);
+    void SelectAll();
     void SetSelectable(bool selectable);
     // Whether the label draws the text itself, at another size or elided;
     // a selection then takes the whole text.
-    bool drawsItself() const { return fit_ == Fit::Smaller || fit_ == Fit::Elided; }
-    void copyToClipboard() const;
-    void offerSelection() const;
+    bool DrawsItself() const { return fit_ == Fit::Smaller || fit_ == Fit::Elided; }
+    void CopyToClipboard() const;
+    void OfferSelection() const;
 
     QRect home_;
     QRect placed_;

@@ -15,11 +15,14 @@ class Shape : public QWidget {
 public:
     explicit Shape(QWidget* parent = nullptr) : QWidget(parent) {}
 
+    // The accessors of the properties the forms set keep Qt's camelCase.
+    // NOLINTBEGIN(readability-identifier-naming)
     QColor brushColor() const { return brush_; }
     void setBrushColor(const QColor& color);
     QColor penColor() const { return pen_; }
     void setPenColor(const QColor& color);
-    void setBarWidth(int pixels) { resize(qMax(0, pixels), height()); }
+    // NOLINTEND(readability-identifier-naming)
+    void SetBarWidth(int pixels) { resize(qMax(0, pixels), height()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

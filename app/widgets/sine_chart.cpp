@@ -39,7 +39,7 @@ QPointF At(const QRectF& plot, qreal phase, qreal value)
 
 }  // namespace
 
-QRect SineChart::shownArea() const
+QRect SineChart::ShownArea() const
 {
     QRect area = rect();
     if (parentWidget())
@@ -47,9 +47,9 @@ QRect SineChart::shownArea() const
     return area;
 }
 
-QRect SineChart::ueffCaption() const
+QRect SineChart::UeffCaption() const
 {
-    const QRectF plot = Plot(shownArea());
+    const QRectF plot = Plot(ShownArea());
     const QFontMetrics metrics(font());
     const QString text = QStringLiteral("Ueff");
     const int w = metrics.horizontalAdvance(text);
@@ -62,7 +62,7 @@ void SineChart::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), QColor(192, 192, 192));
-    const QRectF plot = Plot(shownArea());
+    const QRectF plot = Plot(ShownArea());
     const qreal zero = plot.center().y();
     const qreal amp = plot.height() / 2;
     auto at = [&](qreal phase, qreal value) { return At(plot, phase, value); };
@@ -89,7 +89,7 @@ void SineChart::paintEvent(QPaintEvent*)
     const qreal rms = zero - amp / std::sqrt(2.0);
     p.drawLine(QPointF(plot.left(), rms), QPointF(plot.right(), rms));
     p.setPen(Qt::black);
-    p.drawText(ueffCaption(), Qt::AlignCenter, QStringLiteral("Ueff"));
+    p.drawText(UeffCaption(), Qt::AlignCenter, QStringLiteral("Ueff"));
     // Us: from the zero line up to the first crest.
     p.setPen(QPen(Qt::red, 1.5));
     const QPointF crest1 = at(M_PI / 2, 1), base1 = at(M_PI / 2, 0);

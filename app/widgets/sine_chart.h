@@ -16,10 +16,10 @@ public:
 
     // The part of the chart its page shows; the page may be shorter than
     // the chart, and the chart is drawn whole within this part.
-    QRect shownArea() const;
+    QRect ShownArea() const;
     // Where the "Ueff" caption stands: above the dashed line, over the half
     // period in which the curve runs below zero, so nothing crosses it.
-    QRect ueffCaption() const;
+    QRect UeffCaption() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

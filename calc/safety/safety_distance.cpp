@@ -45,14 +45,14 @@ struct LimitRow {
 
 const std::array<LimitRow, 5>& AveragedRows()
 {
-    static const std::array<LimitRow, 5> rows = {{
+    static const std::array<LimitRow, 5> kRows = {{
         {0.1L, 1, [](Real) -> Real { return 87; }, [](Real f) { return Div(0.73L, f); }},
         {1, 10, [](Real f) { return Div(87, Sqrt(f)); }, [](Real f) { return Div(0.73L, f); }},
         {10, 400, [](Real) -> Real { return 28; }, [](Real) -> Real { return 0.073L; }},
         {400, 2000, [](Real f) { return 1.375L * Sqrt(f); }, [](Real f) { return 0.0037L * Sqrt(f); }},
         {2000, 300000, [](Real) -> Real { return 61; }, [](Real) -> Real { return 0.16L; }},
     }};
-    return rows;
+    return kRows;
 }
 
 // Anhang 1a from 0.1 to 10 MHz: 83 V/m and 27 µT, as a field strength

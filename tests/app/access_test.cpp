@@ -128,7 +128,7 @@ private slots:
         QFETCH(QString, name);
         if (!shared_)
             shared_ = std::make_unique<Window>();
-        QCOMPARE(NameOf(shared_->find(control.toLatin1())), name);
+        QCOMPARE(NameOf(shared_->Find(control.toLatin1())), name);
     }
 
     // No control a user can type into, pick from or read is left unnamed.
@@ -148,15 +148,15 @@ private slots:
     void namesFollowTheUnitsShown()
     {
         Window w;
-        w.find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
-        QCOMPARE(NameOf(w.find("Label106")), QStringLiteral("Leistung in mW"));
-        w.find<peg::RadioGroup>("RadioGroup3")->button(1)->click();
-        QCOMPARE(NameOf(w.find("Edit21")), QStringLiteral("Eingang in V"));
-        QCOMPARE(NameOf(w.find("Label113")), QStringLiteral("Ausgang in dBµV"));
-        w.find<QLineEdit>("Edit5")->setText(QStringLiteral("1"));
-        QCOMPARE(NameOf(w.find("Label32")), QStringLiteral("Feldstärke in mA/m (aus V/m)"));
-        w.find<QLineEdit>("Edit23")->setText(QStringLiteral("91"));
-        QCOMPARE(NameOf(w.find("Label130")), QStringLiteral("Leistung in > 1 Megawatt"));
+        w.Find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
+        QCOMPARE(NameOf(w.Find("Label106")), QStringLiteral("Leistung in mW"));
+        w.Find<peg::RadioGroup>("RadioGroup3")->Button(1)->click();
+        QCOMPARE(NameOf(w.Find("Edit21")), QStringLiteral("Eingang in V"));
+        QCOMPARE(NameOf(w.Find("Label113")), QStringLiteral("Ausgang in dBµV"));
+        w.Find<QLineEdit>("Edit5")->setText(QStringLiteral("1"));
+        QCOMPARE(NameOf(w.Find("Label32")), QStringLiteral("Feldstärke in mA/m (aus V/m)"));
+        w.Find<QLineEdit>("Edit23")->setText(QStringLiteral("91"));
+        QCOMPARE(NameOf(w.Find("Label130")), QStringLiteral("Leistung in > 1 Megawatt"));
     }
 
     // A result reports what it shows: as its value, and through the text
@@ -164,8 +164,8 @@ private slots:
     void resultsReportTheirText()
     {
         Window w;
-        auto* result = w.find<peg::ResultLabel>("Label104");
-        w.find<QLineEdit>("Edit18")->setText(QStringLiteral("1,5"));
+        auto* result = w.Find<peg::ResultLabel>("Label104");
+        w.Find<QLineEdit>("Edit18")->setText(QStringLiteral("1,5"));
         QAccessibleInterface* iface = Accessible(result);
         QCOMPARE(iface->role(), QAccessible::StaticText);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("U in dBµV"));
@@ -177,9 +177,9 @@ private slots:
         QVERIFY(iface->state().readOnly);
 
         // Also when the text is too wide for the box.
-        w.find<QLineEdit>("Edit18")->setText(QStringLiteral("1E12"));
-        QCOMPARE(Accessible(w.find("Label106"))->text(QAccessible::Value), w.find<QLabel>("Label106")->text());
-        QCOMPARE(Accessible(w.find("Label106"))->text(QAccessible::Name), QStringLiteral("Leistung in kW"));
+        w.Find<QLineEdit>("Edit18")->setText(QStringLiteral("1E12"));
+        QCOMPARE(Accessible(w.Find("Label106"))->text(QAccessible::Value), w.Find<QLabel>("Label106")->text());
+        QCOMPARE(Accessible(w.Find("Label106"))->text(QAccessible::Name), QStringLiteral("Leistung in kW"));
     }
 
     // A reader walks a group row by row, each row left to right: the entry
@@ -187,7 +187,7 @@ private slots:
     void groupsListTheirControlsRowByRow()
     {
         Window w;
-        QAccessibleInterface* group = Accessible(w.find("GroupBox17"));
+        QAccessibleInterface* group = Accessible(w.Find("GroupBox17"));
         QCOMPARE(group->role(), QAccessible::Grouping);
         QCOMPARE(group->text(QAccessible::Name), QStringLiteral("U --> dBµV, W, dBm"));
         QStringList order;
@@ -197,9 +197,9 @@ private slots:
         }
         QCOMPARE(order, (QStringList{"Edit18", "Label102", "Label151", "Label104", "Label105", "Label106", "Label107",
                                      "RadioGroup2", "Label108", "Label109", "Label111", "Edit19", "Label103"}));
-        QAccessibleInterface* page = Accessible(w.form->PageControl1()->page(0));
+        QAccessibleInterface* page = Accessible(w.form->PageControl1()->Page(0));
         QCOMPARE(page->text(QAccessible::Name), QStringLiteral("U --> dBµV, W, dBm "));
-        QCOMPARE(page->child(0)->object(), w.find("GroupBox17"));
+        QCOMPARE(page->child(0)->object(), w.Find("GroupBox17"));
     }
 
     // The row of tabs: one page tab for each page, named after its caption,
@@ -208,32 +208,32 @@ private slots:
     {
         Window w;
         peg::PageControl* pages = w.form->PageControl1();
-        QAccessibleInterface* list = Accessible(pages->tabRows());
+        QAccessibleInterface* list = Accessible(pages->RowOfTabs());
         QCOMPARE(list->role(), QAccessible::PageTabList);
         QCOMPARE(list->childCount(), 9);
         for (int i = 0; i < 9; ++i) {
             QAccessibleInterface* tab = list->child(i);
             QVERIFY(tab && tab->isValid());
             QCOMPARE(tab->role(), QAccessible::PageTab);
-            QCOMPARE(tab->text(QAccessible::Name), pages->caption(i));
+            QCOMPARE(tab->text(QAccessible::Name), pages->Caption(i));
             QCOMPARE(tab->parent(), list);
             QCOMPARE(list->indexOfChild(tab), i);
             QVERIFY(tab->state().selectable);
             QCOMPARE(bool(tab->state().selected), i == 0);
             QVERIFY(!tab->rect().isEmpty());
         }
-        const QRect row(pages->tabRows()->mapToGlobal(QPoint()), pages->tabRows()->size());
+        const QRect row(pages->RowOfTabs()->mapToGlobal(QPoint()), pages->RowOfTabs()->size());
         QVERIFY(row.contains(list->child(8)->rect()));
         QAccessibleActionInterface* press = list->child(7)->actionInterface();
         QVERIFY(press);
         QVERIFY(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
         press->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(pages->currentIndex(), 7);
+        QCOMPARE(pages->CurrentIndex(), 7);
         QVERIFY(list->child(7)->state().selected);
         QVERIFY(!list->child(0)->state().selected);
         QCOMPARE(list->childAt(list->child(2)->rect().center().x(), list->child(2)->rect().center().y()),
                  list->child(2));
-        pages->tabRows()->setFocus();
+        pages->RowOfTabs()->setFocus();
         QCOMPARE(list->focusChild(), list->child(7));
     }
 
@@ -292,16 +292,16 @@ private slots:
         QFETCH(QString, reading);
         if (!shared_)
             shared_ = std::make_unique<Window>();
-        shared_->find<peg::RadioGroup>("RadioGroup4")->button(vhf ? 1 : 0)->click();
-        shared_->find<QLineEdit>("Edit24")->setText(QStringLiteral("1"));
-        shared_->find<QLineEdit>("Edit24")->setText(level);
-        QAccessibleInterface* meter = Accessible(shared_->find("TrackBar1"));
+        shared_->Find<peg::RadioGroup>("RadioGroup4")->Button(vhf ? 1 : 0)->click();
+        shared_->Find<QLineEdit>("Edit24")->setText(QStringLiteral("1"));
+        shared_->Find<QLineEdit>("Edit24")->setText(level);
+        QAccessibleInterface* meter = Accessible(shared_->Find("TrackBar1"));
         QCOMPARE(meter->text(QAccessible::Name), QStringLiteral("S-Meter"));
         QCOMPARE(meter->text(QAccessible::Value), reading);
         QCOMPARE(meter->text(QAccessible::Description), reading);
         QVERIFY(meter->textInterface());
         QCOMPARE(meter->textInterface()->text(0, meter->textInterface()->characterCount()), reading);
-        QCOMPARE(Accessible(shared_->find("GroupBox21"))->indexOfChild(meter) >= 0, true);
+        QCOMPARE(Accessible(shared_->Find("GroupBox21"))->indexOfChild(meter) >= 0, true);
     }
 
     // A list keeps its quantity as its name once an item is picked; the item
@@ -309,8 +309,8 @@ private slots:
     void aListIsNamedAfterItsQuantityAndReportsTheItem()
     {
         Window w;
-        auto* cable = w.find<QComboBox>("ComboBox1");
-        auto* frequency = w.find<QComboBox>("ComboBox2");
+        auto* cable = w.Find<QComboBox>("ComboBox1");
+        auto* frequency = w.Find<QComboBox>("ComboBox2");
         QCOMPARE(Accessible(cable)->role(), QAccessible::ComboBox);
         QCOMPARE(Accessible(cable)->text(QAccessible::Value), QString());
         cable->setCurrentIndex(1);
@@ -329,16 +329,16 @@ private slots:
     {
         Window w;
         peg::PageControl* pages = w.form->PageControl1();
-        for (int i = 0; i < pages->count(); ++i) {
+        for (int i = 0; i < pages->Count(); ++i) {
             QStringList names;
             QStringList drawn;
-            QList<QAccessibleInterface*> open{Accessible(pages->page(i))};
+            QList<QAccessibleInterface*> open{Accessible(pages->Page(i))};
             while (!open.isEmpty()) {
                 QAccessibleInterface* node = open.takeFirst();
                 for (int c = 0; c < node->childCount(); ++c)
                     open.append(node->child(c));
                 QObject* o = node->object();
-                if (!o || o == pages->page(i))
+                if (!o || o == pages->Page(i))
                     continue;
                 if (o->inherits("peg::Shape") ||
                     (qobject_cast<QLabel*>(o) && qobject_cast<QLabel*>(o)->text().contains(QLatin1String("--"))))
@@ -350,8 +350,8 @@ private slots:
             for (const QString& name : names)
                 if (names.count(name) > 1 && !repeated.contains(name))
                     repeated.append(name);
-            QVERIFY2(repeated.isEmpty(), qPrintable(pages->caption(i) + QStringLiteral(": ") + repeated.join(", ")));
-            QVERIFY2(drawn.isEmpty(), qPrintable(pages->caption(i) + QStringLiteral(": ") + drawn.join(", ")));
+            QVERIFY2(repeated.isEmpty(), qPrintable(pages->Caption(i) + QStringLiteral(": ") + repeated.join(", ")));
+            QVERIFY2(drawn.isEmpty(), qPrintable(pages->Caption(i) + QStringLiteral(": ") + drawn.join(", ")));
             QVERIFY(!names.isEmpty());
         }
     }

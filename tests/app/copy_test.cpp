@@ -75,17 +75,17 @@ private slots:
         QFETCH(QString, copied);
         Window w(separator.toStdString());
         Turn(w, 0, kExamples[0]);
-        auto* result = w.find<ResultLabel>("Label108");
+        auto* result = w.Find<ResultLabel>("Label108");
         QCOMPARE(result->text(), QStringLiteral("13.01"));
         QCOMPARE(CopyOf(result), copied);
         QCOMPARE(result->text(), QStringLiteral("13.01"));
 
         Turn(w, 3);
-        PasteInto(w.find<QLineEdit>("Edit23"));
+        PasteInto(w.Find<QLineEdit>("Edit23"));
         QCOMPARE(w.boxes.lines, QStringList());
-        QCOMPARE(w.find<QLineEdit>("Edit23")->text(), copied);
-        QCOMPARE(w.find<QLabel>("Label130")->text(), QStringLiteral("20.0"));
-        QCOMPARE(w.find<QLabel>("Label132")->text(), QStringLiteral("mW"));
+        QCOMPARE(w.Find<QLineEdit>("Edit23")->text(), copied);
+        QCOMPARE(w.Find<QLabel>("Label130")->text(), QStringLiteral("20.0"));
+        QCOMPARE(w.Find<QLabel>("Label132")->text(), QStringLiteral("mW"));
     }
 
     // Every figure of every page, copied, is a number to every entry: the
@@ -105,8 +105,8 @@ private slots:
             for (const char* name : {"Edit23", "Edit5"}) {
                 QApplication::clipboard()->setText(copy);
                 Turn(w, QByteArray(name) == "Edit23" ? 3 : 8);
-                PasteInto(w.find<QLineEdit>(name));
-                QCOMPARE(w.find<QLineEdit>(name)->text(), copy);
+                PasteInto(w.Find<QLineEdit>(name));
+                QCOMPARE(w.Find<QLineEdit>(name)->text(), copy);
                 for (const QString& line : w.boxes.lines)
                     QVERIFY2(!line.contains(QStringLiteral("Fließkommawert")), qPrintable(copy + ": " + line));
                 w.boxes.lines.clear();
@@ -134,7 +134,7 @@ private slots:
         QFETCH(QString, copied);
         Window w;
         Turn(w, 0, inputs);
-        auto* result = w.find<ResultLabel>(name.toLatin1());
+        auto* result = w.Find<ResultLabel>(name.toLatin1());
         QTest::mouseDClick(result, Qt::LeftButton, {}, result->rect().center());
         QVERIFY(result->hasSelectedText());
         QCOMPARE(result->selectedText(), result->text());
@@ -153,13 +153,13 @@ private slots:
     {
         Window w;
         Turn(w, 0, {"Edit18=1"});
-        auto* result = w.find<ResultLabel>("Label104");
+        auto* result = w.Find<ResultLabel>("Label104");
         QCOMPARE(result->textInteractionFlags(), Qt::NoTextInteraction);
         QCOMPARE(result->focusPolicy(), Qt::NoFocus);
         QTest::mouseClick(result, Qt::LeftButton, {}, result->rect().center());
         QCOMPARE(result->textInteractionFlags(), Qt::TextSelectableByMouse);
         QCOMPARE(result->focusPolicy(), Qt::ClickFocus);
-        auto* entry = w.find<QLineEdit>("Edit18");
+        auto* entry = w.Find<QLineEdit>("Edit18");
         entry->setFocus();
         const QString before = result->text();
         QTest::keyClick(entry, Qt::Key_2);
@@ -226,7 +226,7 @@ private slots:
         w.form->activateWindow();
         Turn(w, page, kExamples[page]);
         QVERIFY(w.boxes.lines.isEmpty());
-        QLineEdit* entry = w.form->PageControl1()->page(page)->findChildren<QLineEdit*>().first();
+        QLineEdit* entry = w.form->PageControl1()->Page(page)->findChildren<QLineEdit*>().first();
         entry->setFocus();
         QApplication::clipboard()->clear();
         QTest::keyClick(entry, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -250,7 +250,7 @@ private slots:
             menu->actions().first()->trigger();
             menu->close();
         });
-        auto* caption = w.find<QLabel>("Label128");
+        auto* caption = w.Find<QLabel>("Label128");
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), caption->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(caption, &event);
         QCOMPARE(items, QStringList{"&Seite kopieren"});

@@ -18,7 +18,7 @@ private slots:
     void anEntrysContextMenuIsGerman()
     {
         Window w;
-        const std::unique_ptr<QMenu> menu(w.find<QLineEdit>("Edit18")->createStandardContextMenu());
+        const std::unique_ptr<QMenu> menu(w.Find<QLineEdit>("Edit18")->createStandardContextMenu());
         QStringList items;
         for (const QAction* action : menu->actions())
             if (!action->isSeparator())

@@ -35,7 +35,7 @@ struct Window {
     }
 
     template <class T = QWidget>
-    T* find(const char* name) const
+    T* Find(const char* name) const
     {
         T* widget = form->findChild<T*>(QString::fromLatin1(name));
         if (!widget)
@@ -50,21 +50,21 @@ inline void Drive(const Window& w, const QString& action)
 {
     const qsizetype eq = action.indexOf('='), hash = action.indexOf('#');
     if (eq > 0) {
-        w.find<QLineEdit>(action.left(eq).toLatin1())->setText(action.mid(eq + 1));
+        w.Find<QLineEdit>(action.left(eq).toLatin1())->setText(action.mid(eq + 1));
     } else if (action.startsWith(QLatin1String("ComboBox"))) {
-        w.find<QComboBox>(action.left(hash).toLatin1())->setCurrentIndex(action.mid(hash + 1).toInt());
+        w.Find<QComboBox>(action.left(hash).toLatin1())->setCurrentIndex(action.mid(hash + 1).toInt());
     } else {
-        w.find<RadioGroup>(action.left(hash).toLatin1())->button(action.mid(hash + 1).toInt())->click();
+        w.Find<RadioGroup>(action.left(hash).toLatin1())->Button(action.mid(hash + 1).toInt())->click();
     }
 }
 
 // Turns the window to `page`, drives the inputs there and returns the page.
 inline QWidget* Turn(const Window& w, int page, const QStringList& inputs = {})
 {
-    w.form->PageControl1()->setCurrentIndex(page);
+    w.form->PageControl1()->SetCurrentIndex(page);
     for (const QString& input : inputs)
         Drive(w, input);
-    return w.form->PageControl1()->page(page);
+    return w.form->PageControl1()->Page(page);
 }
 
 // A modal box that nobody expected would block the test forever. The

@@ -210,9 +210,9 @@ private slots:
         const auto form = peg::StartMainWindow({boxes, help, {}});
         peg::PageControl* pages = form->PageControl1();
 
-        pages->setCurrentIndex(index);
-        pages->page(index)->setFocus();
-        QTest::keyClick(pages->page(index), Qt::Key_F1);
+        pages->SetCurrentIndex(index);
+        pages->Page(index)->setFocus();
+        QTest::keyClick(pages->Page(index), Qt::Key_F1);
 
         QVERIFY(help.Window() && help.Window()->isVisible());
         QTextBrowser* browser = help.Window()->Browser();
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(VisibleTopics(browser).value(0), anchor);
         QVERIFY(HeadingOffset(browser, anchor) < browser->viewport()->height() / 8);
         // The topic is the one of this page: it bears the page's tab caption.
-        QCOMPARE(BlockWithAnchor(browser->document(), anchor).text().trimmed(), pages->caption(index).trimmed());
+        QCOMPARE(BlockWithAnchor(browser->document(), anchor).text().trimmed(), pages->Caption(index).trimmed());
         QVERIFY(boxes.lines.isEmpty());
     }
 
@@ -231,7 +231,7 @@ private slots:
         peg::DesktopHelp help(boxes);
         const auto form = peg::StartMainWindow({boxes, help, {}});
         form->PageControl1()->setFocus();
-        QTest::keyClick(form->PageControl1()->tabRows(), Qt::Key_F1);
+        QTest::keyClick(form->PageControl1()->RowOfTabs(), Qt::Key_F1);
         QVERIFY(help.Window());
         QCOMPARE(VisibleTopics(help.Window()->Browser()).value(0), QStringLiteral("kontext-12"));
         QCOMPARE(BlockWithAnchor(help.Window()->Browser()->document(), QStringLiteral("kontext-12")).text().trimmed(),
@@ -254,8 +254,8 @@ private slots:
         QCOMPARE(help.Window()->windowTitle(), QStringLiteral("Pegulator – Hilfe"));
 
         // From a topic back to the contents, in the same window.
-        form->PageControl1()->setCurrentIndex(3);
-        QTest::keyClick(form->PageControl1()->page(3), Qt::Key_F1);
+        form->PageControl1()->SetCurrentIndex(3);
+        QTest::keyClick(form->PageControl1()->Page(3), Qt::Key_F1);
         QVERIFY(browser->verticalScrollBar()->value() > 0);
         help.ShowContext(QStringLiteral("pegulator12.hlp"), 0);
         QCOMPARE(browser->verticalScrollBar()->value(), 0);

@@ -22,9 +22,9 @@ const QString kName = QStringLiteral("io.github.pegulator.Pegulator");
 // The 16 colours of the classic palette.
 bool InClassicPalette(QRgb pixel)
 {
-    static const QRgb palette[] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xc0c0c0,
-                                   0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff, 0x00ffff, 0xffffff};
-    return std::find(std::begin(palette), std::end(palette), pixel & 0xffffff) != std::end(palette) &&
+    static const QRgb kPalette[] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xc0c0c0,
+                                    0x808080, 0xff0000, 0x00ff00, 0xffff00, 0x0000ff, 0xff00ff, 0x00ffff, 0xffffff};
+    return std::find(std::begin(kPalette), std::end(kPalette), pixel & 0xffffff) != std::end(kPalette) &&
            qAlpha(pixel) == 255;
 }
 

@@ -20,7 +20,7 @@ namespace {
 QString Focused(peg::PageControl* pages)
 {
     QWidget* focused = QApplication::focusWidget();
-    if (focused == pages->tabRows())
+    if (focused == pages->RowOfTabs())
         return QStringLiteral("tabs");
     for (QWidget* w = focused; w; w = w->parentWidget())
         if (qobject_cast<peg::RadioGroup*>(w))
@@ -62,10 +62,10 @@ private slots:
         QFETCH(QString, focus);
         Window w;
         peg::PageControl* pages = w.form->PageControl1();
-        QWidget* start = from == "tabs" ? pages->tabRows() : w.find(from.toLatin1());
+        QWidget* start = from == "tabs" ? pages->RowOfTabs() : w.Find(from.toLatin1());
         start->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(pages->currentIndex(), page);
+        QCOMPARE(pages->CurrentIndex(), page);
         QCOMPARE(Focused(pages), focus);
     }
 
@@ -75,19 +75,19 @@ private slots:
     {
         Window w;
         peg::PageControl* pages = w.form->PageControl1();
-        pages->setCurrentIndex(5);
-        w.find("ComboBox1")->setFocus();
+        pages->SetCurrentIndex(5);
+        w.Find("ComboBox1")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
-        QCOMPARE(pages->currentIndex(), 6);
+        QCOMPARE(pages->CurrentIndex(), 6);
         QCOMPARE(Focused(pages), QStringLiteral("ComboBox3"));
-        w.find<QLineEdit>("Edit2")->setText(QStringLiteral("1"));
-        QTest::mouseClick(w.find("Label12"), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), w.find("Label12"));
+        w.Find<QLineEdit>("Edit2")->setText(QStringLiteral("1"));
+        QTest::mouseClick(w.Find("Label12"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.Find("Label12"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(pages->currentIndex(), 7);
+        QCOMPARE(pages->CurrentIndex(), 7);
         for (std::size_t i = 0; i < kPageList.size(); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(pages->currentIndex(), 7);
+        QCOMPARE(pages->CurrentIndex(), 7);
         QCOMPARE(Focused(pages), QStringLiteral("Edit9"));
         QVERIFY(w.boxes.lines.isEmpty());
     }
@@ -96,20 +96,20 @@ private slots:
     {
         Window w;
         peg::PageControl* pages = w.form->PageControl1();
-        pages->tabRows()->setFocus();
-        QTest::keyClick(pages->tabRows(), Qt::Key_End);
-        QCOMPARE(pages->currentIndex(), 8);
-        QTest::keyClick(pages->tabRows(), Qt::Key_Home);
-        QCOMPARE(pages->currentIndex(), 0);
-        QTest::keyClick(pages->tabRows(), Qt::Key_Left);
-        QCOMPARE(pages->currentIndex(), 8);
+        pages->RowOfTabs()->setFocus();
+        QTest::keyClick(pages->RowOfTabs(), Qt::Key_End);
+        QCOMPARE(pages->CurrentIndex(), 8);
+        QTest::keyClick(pages->RowOfTabs(), Qt::Key_Home);
+        QCOMPARE(pages->CurrentIndex(), 0);
+        QTest::keyClick(pages->RowOfTabs(), Qt::Key_Left);
+        QCOMPARE(pages->CurrentIndex(), 8);
         QCOMPARE(Focused(pages), QStringLiteral("tabs"));
         // In an entry, Home and End stay the entry's own.
-        w.find<QLineEdit>("Edit5")->setText(QStringLiteral("12"));
-        w.find("Edit5")->setFocus();
-        QTest::keyClick(w.find("Edit5"), Qt::Key_Home);
-        QCOMPARE(pages->currentIndex(), 8);
-        QCOMPARE(w.find<QLineEdit>("Edit5")->cursorPosition(), 0);
+        w.Find<QLineEdit>("Edit5")->setText(QStringLiteral("12"));
+        w.Find("Edit5")->setFocus();
+        QTest::keyClick(w.Find("Edit5"), Qt::Key_Home);
+        QCOMPARE(pages->CurrentIndex(), 8);
+        QCOMPARE(w.Find<QLineEdit>("Edit5")->cursorPosition(), 0);
     }
 
     // A key that switches pages starts no recalculation: the results of
@@ -117,14 +117,14 @@ private slots:
     void switchingByKeyKeepsResults()
     {
         Window w;
-        w.find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
-        w.find("Edit18")->setFocus();
-        QTest::keyClick(w.find("Edit18"), Qt::Key_Tab, Qt::ControlModifier);
+        w.Find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
+        w.Find("Edit18")->setFocus();
+        QTest::keyClick(w.Find("Edit18"), Qt::Key_Tab, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(w.form->PageControl1()->currentIndex(), 0);
-        QCOMPARE(w.find<QLabel>("Label104")->text(), QStringLiteral("120.00"));
-        QCOMPARE(w.find<QLineEdit>("Edit18")->text(), QStringLiteral("1"));
-        QCOMPARE(QApplication::focusWidget(), w.find("Edit18"));
+        QCOMPARE(w.form->PageControl1()->CurrentIndex(), 0);
+        QCOMPARE(w.Find<QLabel>("Label104")->text(), QStringLiteral("120.00"));
+        QCOMPARE(w.Find<QLineEdit>("Edit18")->text(), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), w.Find("Edit18"));
     }
 };
 

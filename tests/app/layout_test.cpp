@@ -40,8 +40,8 @@ private slots:
         QFETCH(QStringList, order);
         Window w;
         peg::PageControl* pages = w.form->PageControl1();
-        pages->setCurrentIndex(page);
-        pages->tabRows()->setFocus();
+        pages->SetCurrentIndex(page);
+        pages->RowOfTabs()->setFocus();
         QStringList walked;
         for (int i = 0; i <= order.size(); ++i) {
             QWidget* focused = QApplication::focusWidget();
@@ -81,18 +81,18 @@ private slots:
     void arrowKeysChooseWithinARadioGroup()
     {
         Window w;
-        auto* group = w.find<peg::RadioGroup>("RadioGroup2");
-        w.find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
+        auto* group = w.Find<peg::RadioGroup>("RadioGroup2");
+        w.Find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
         group->setFocus();
-        QCOMPARE(QApplication::focusWidget(), group->button(0));
+        QCOMPARE(QApplication::focusWidget(), group->Button(0));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QCOMPARE(group->itemIndex(), 1);
-        QCOMPARE(QApplication::focusWidget(), group->button(1));
+        QCOMPARE(group->ItemIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), group->Button(1));
         // "Us" recomputes the page: 1 V peak across 50 ohm is 10 mW.
-        QCOMPARE(w.find<QLabel>("Label106")->text(), QStringLiteral("10.0"));
+        QCOMPARE(w.Find<QLabel>("Label106")->text(), QStringLiteral("10.0"));
         // Tab now leaves from the chosen button to the next control.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.find("Edit19"));
+        QCOMPARE(QApplication::focusWidget(), w.Find("Edit19"));
     }
 
     void listsArePickOnlyAndFilledInTableOrder_data()
@@ -113,7 +113,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, items);
         Window w;
-        auto* list = w.find<QComboBox>(name.toLatin1());
+        auto* list = w.Find<QComboBox>(name.toLatin1());
         QStringList texts;
         for (int i = 0; i < list->count(); ++i)
             texts.append(list->itemText(i));
@@ -158,7 +158,7 @@ private slots:
         // One window serves all rows; it must go before the application does.
         if (!shared_)
             shared_ = std::make_unique<Window>();
-        QWidget* control = shared_->find(QTest::currentDataTag());
+        QWidget* control = shared_->Find(QTest::currentDataTag());
         control->ensurePolished();
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->pos(), place.topLeft());
@@ -213,7 +213,7 @@ private:
     // The named control that holds the focus: a radio button stands for its group.
     static QString ControlOf(QWidget* focused, peg::PageControl* pages)
     {
-        if (focused == pages->tabRows())
+        if (focused == pages->RowOfTabs())
             return QStringLiteral("PageControl1");
         for (QWidget* w = focused; w; w = w->parentWidget())
             if (qobject_cast<peg::RadioGroup*>(w))

@@ -74,7 +74,7 @@ private slots:
     // Tab captions in the red base font: red ink, and none near black.
     void tabCaptionsAreRed()
     {
-        const QImage tabs = Shot(window_->form->PageControl1()->tabRows());
+        const QImage tabs = Shot(window_->form->PageControl1()->RowOfTabs());
         QVERIFY(Count(tabs, tabs.rect(), QColor(255, 0, 0), 60) > 100);
         QCOMPARE(Count(tabs, tabs.rect(), QColor(0, 0, 0), 60), 0);
     }
@@ -85,14 +85,14 @@ private slots:
         peg::PageControl* pages = window_->form->PageControl1();
         const QColor face = QApplication::palette().color(QPalette::Button);
         QVERIFY(face != QColor(Qt::white));
-        for (int i = 0; i < pages->count(); ++i) {
-            pages->setCurrentIndex(i);
-            const QImage page = Shot(pages->page(i));
+        for (int i = 0; i < pages->Count(); ++i) {
+            pages->SetCurrentIndex(i);
+            const QImage page = Shot(pages->Page(i));
             QCOMPARE(page.pixelColor(2, page.height() - 3), face);
         }
-        pages->setCurrentIndex(3);
-        QWidget* result = window_->find("Label130");
-        const QImage page = Shot(pages->page(3));
+        pages->SetCurrentIndex(3);
+        QWidget* result = window_->Find("Label130");
+        const QImage page = Shot(pages->Page(3));
         QCOMPARE(page.pixelColor(result->geometry().center()), QColor(Qt::white));
         QCOMPARE(page.pixelColor(result->geometry().topLeft() - QPoint(2, 2)), face);
     }
@@ -102,8 +102,8 @@ private slots:
     void listsAreFlatYellow()
     {
         for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) {
-            auto* list = window_->find<QComboBox>(name);
-            window_->form->PageControl1()->setCurrentIndex(list->objectName() < "ComboBox3" ? 5 : 6);
+            auto* list = window_->Find<QComboBox>(name);
+            window_->form->PageControl1()->SetCurrentIndex(list->objectName() < "ComboBox3" ? 5 : 6);
             const QImage shot = Shot(list);
             for (int y = 3; y < shot.height() - 3; ++y)
                 QVERIFY2(shot.pixelColor(4, y) == QColor(255, 255, 0), name);
@@ -130,9 +130,9 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, page);
         QFETCH(QColor, ground);
-        window_->form->PageControl1()->setCurrentIndex(page);
-        QWidget* w = window_->find(control.toLatin1());
-        window_->form->PageControl1()->tabRows()->setFocus();
+        window_->form->PageControl1()->SetCurrentIndex(page);
+        QWidget* w = window_->Find(control.toLatin1());
+        window_->form->PageControl1()->RowOfTabs()->setFocus();
         const QImage before = Shot(w);
         w->setFocus();
         const QImage after = Shot(w);
@@ -160,22 +160,22 @@ private slots:
                 QVERIFY2(QFontMetricsF(list->font()).horizontalAdvance(list->itemText(i)) <= peg::ItemRoom(list),
                          qPrintable(list->objectName() + ' ' + list->itemText(i)));
         for (const char* arrow : {"Label28", "Label55"}) {
-            auto* label = window_->find<QLabel>(arrow);
+            auto* label = window_->Find<QLabel>(arrow);
             QVERIFY2(QFontMetricsF(label->font()).horizontalAdvance(label->text()) <= 39, arrow);
             QVERIFY(label->width() <= 39);
         }
         // The arrows keep their heads: the red ">" is drawn on the page.
-        window_->form->PageControl1()->setCurrentIndex(6);
-        QWidget* page = window_->form->PageControl1()->page(6);
+        window_->form->PageControl1()->SetCurrentIndex(6);
+        QWidget* page = window_->form->PageControl1()->Page(6);
         const QImage shot = Shot(page);
         for (const char* arrow : {"Label28", "Label55"}) {
-            const QRect place = window_->find(arrow)->geometry();
+            const QRect place = window_->Find(arrow)->geometry();
             QVERIFY2(Count(shot, QRect(place.right() - 5, place.top(), 6, place.height()), QColor(255, 0, 0), 260) > 4,
                      arrow);
         }
         // The radio group's caption ends inside its frame: its last letter,
         // ")", is blue ink left of the frame's right end.
-        auto* group = window_->find<peg::RadioGroup>("RadioGroup1");
+        auto* group = window_->Find<peg::RadioGroup>("RadioGroup1");
         const QImage frame = Shot(group);
         QVERIFY(Count(frame, QRect(group->width() - 14, 0, 10, 12), QColor(0, 0, 255), 120) > 2);
     }
@@ -184,9 +184,9 @@ private slots:
     // "Ueff" stands clear of the blue curve.
     void sineChartIsWhole()
     {
-        window_->form->PageControl1()->setCurrentIndex(0);
-        auto* chart = window_->find<peg::SineChart>("Image1");
-        const QRect shown = chart->shownArea();
+        window_->form->PageControl1()->SetCurrentIndex(0);
+        auto* chart = window_->Find<peg::SineChart>("Image1");
+        const QRect shown = chart->ShownArea();
         QVERIFY(shown.height() < chart->height());  // the page cuts the chart's box
         const QImage image = Shot(chart);
         const QColor ground(192, 192, 192);
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(Count(image, QRect(0, shown.bottom() - 16, 30, 14), QColor(0, 0, 0), 200) > 5);
         QCOMPARE(Count(image, QRect(0, shown.bottom() - 1, image.width(), 2), ground, 0), image.width() * 2);
         // "Ueff": black ink and no blue in its box.
-        const QRect ueff = chart->ueffCaption();
+        const QRect ueff = chart->UeffCaption();
         QVERIFY(Count(image, ueff, QColor(0, 0, 0), 200) > 10);
         QCOMPARE(Count(image, ueff.adjusted(-2, -2, 2, 2), QColor(0, 0, 255), 150), 0);
     }
@@ -209,8 +209,8 @@ private slots:
     // carries no more ink than any other 30-pixel step.
     void sMeterScaleHasNoKnob()
     {
-        window_->form->PageControl1()->setCurrentIndex(4);
-        QWidget* scale = window_->find("TrackBar1");
+        window_->form->PageControl1()->SetCurrentIndex(4);
+        QWidget* scale = window_->Find("TrackBar1");
         const QImage image = Shot(scale);
         const QColor ground = image.pixelColor(image.width() / 2 + 15, 0);
         const auto ink = [&](int left) {
@@ -226,8 +226,8 @@ private slots:
     // cache.
     void sMeterTicksKeepTheirColour()
     {
-        window_->form->PageControl1()->setCurrentIndex(4);
-        QWidget* scale = window_->find("TrackBar1");
+        window_->form->PageControl1()->SetCurrentIndex(4);
+        QWidget* scale = window_->Find("TrackBar1");
         const int limit = QPixmapCache::cacheLimit();
         QPixmapCache::setCacheLimit(10240);
         const QImage drawn = Shot(scale);

@@ -47,11 +47,11 @@ QString Describe(const QWidget* w)
 QString Problem(const ResultLabel* result)
 {
     const QWidget* parent = result->parentWidget();
-    const QRect home = result->homeBox();
+    const QRect home = result->HomeBox();
     const QRect drawn = result->geometry();
     const QString text = result->text();
-    const QString shown = result->shownText();
-    const QFont face = result->shownFont();
+    const QString shown = result->ShownText();
+    const QFont face = result->ShownFont();
 
     // In its own row and its own group.
     if (drawn.top() != home.top() || drawn.height() != home.height())
@@ -63,7 +63,7 @@ QString Problem(const ResultLabel* result)
         return QStringLiteral("moved off its own box");
 
     // Whole, or elided with a visible mark; never smaller than readable.
-    if (result->fitting() == Fit::Elided) {
+    if (result->Fitting() == Fit::Elided) {
         const qsizetype mark = shown.indexOf(QChar(0x2026));
         if (mark < 0)
             return QStringLiteral("elided without a mark");
@@ -76,7 +76,7 @@ QString Problem(const ResultLabel* result)
         return QStringLiteral("text wider than its box");
     if (face.family() != result->font().family() || face.bold() != result->font().bold())
         return QStringLiteral("drawn in another face");
-    if (result->fitting() == Fit::Box || result->fitting() == Fit::Grown) {
+    if (result->Fitting() == Fit::Box || result->Fitting() == Fit::Grown) {
         if (face != result->font())
             return QStringLiteral("drawn at another size though it fits");
     } else if (QFontInfo(face).pixelSize() < ResultLabel::kSmallestPixels) {
@@ -89,7 +89,7 @@ QString Problem(const ResultLabel* result)
     for (int y = 0; y < image.height(); ++y)
         if (image.pixel(0, y) != paper || image.pixel(image.width() - 1, y) != paper)
             return QStringLiteral("text drawn to the edge of its box");
-    const bool whole = result->fitting() == Fit::Box || result->fitting() == Fit::Grown;
+    const bool whole = result->Fitting() == Fit::Box || result->Fitting() == Fit::Grown;
     if (result->toolTip() != (whole ? QString() : text))
         return QStringLiteral("tooltip \"") + result->toolTip() + "\"";
 
@@ -205,12 +205,12 @@ private slots:
         QWidget* sheet = Turn(w, page, inputs);
         for (const QString& entry : lengths) {
             const QStringList parts = entry.split(':');
-            const auto* result = w.find<ResultLabel>(parts[0].toLatin1());
+            const auto* result = w.Find<ResultLabel>(parts[0].toLatin1());
             QVERIFY2(result->text().size() >= parts[1].toInt(), qPrintable(parts[0] + " = " + result->text()));
         }
         for (const QString& name : whole) {
-            const auto* result = w.find<ResultLabel>(name.toLatin1());
-            QVERIFY2(result->fitting() != Fit::Elided, qPrintable(name + " = " + result->shownText()));
+            const auto* result = w.Find<ResultLabel>(name.toLatin1());
+            QVERIFY2(result->Fitting() != Fit::Elided, qPrintable(name + " = " + result->ShownText()));
         }
         for (ResultLabel* result : sheet->findChildren<ResultLabel*>())
             QVERIFY2(Problem(result).isEmpty(),
@@ -223,12 +223,12 @@ private slots:
     {
         Window w;
         Turn(w, 0, {"Edit19=1", "RadioGroup2#2"});
-        auto* edit = w.find<QLineEdit>("Edit18");
+        auto* edit = w.Find<QLineEdit>("Edit18");
         edit->setFocus();
         for (const QChar c : QStringLiteral("1234567890123456789"))
             QTest::keyClick(edit, c.toLatin1());
         QVERIFY(w.boxes.lines.isEmpty());
-        for (ResultLabel* result : w.form->PageControl1()->page(0)->findChildren<ResultLabel*>())
+        for (ResultLabel* result : w.form->PageControl1()->Page(0)->findChildren<ResultLabel*>())
             QVERIFY2(Problem(result).isEmpty(), qPrintable(result->objectName() + ": " + Problem(result)));
     }
 
@@ -268,10 +268,10 @@ private slots:
         QVERIFY(w.boxes.lines.isEmpty());
         for (ResultLabel* result : sheet->findChildren<ResultLabel*>()) {
             QVERIFY2(!result->text().isEmpty(), qPrintable(result->objectName()));
-            QCOMPARE(result->fitting(), Fit::Box);
+            QCOMPARE(result->Fitting(), Fit::Box);
             QCOMPARE(result->geometry(), before[result->objectName()]);
-            QCOMPARE(result->homeBox(), before[result->objectName()]);
-            QCOMPARE(result->shownFont(), faces[result->objectName()]);
+            QCOMPARE(result->HomeBox(), before[result->objectName()]);
+            QCOMPARE(result->ShownFont(), faces[result->objectName()]);
             QVERIFY(result->toolTip().isEmpty());
             QVERIFY2(Problem(result).isEmpty(), qPrintable(result->objectName()));
 
@@ -310,8 +310,8 @@ private slots:
         QFETCH(QString, name);
         Window w;
         QWidget* sheet = Turn(w, page, inputs);
-        auto* result = w.find<ResultLabel>(name.toLatin1());
-        QVERIFY2(result->fitting() != Fit::Box, qPrintable(result->text()));
+        auto* result = w.Find<ResultLabel>(name.toLatin1());
+        QVERIFY2(result->Fitting() != Fit::Box, qPrintable(result->text()));
         const QRect drawn = OnPage(result, sheet);
         for (QLabel* caption : sheet->findChildren<QLabel*>()) {
             if (caption->metaObject() == &QLabel::staticMetaObject && caption->isVisibleTo(sheet) &&
@@ -326,18 +326,18 @@ private slots:
     void widerBoxGoesWhenTheTextFits()
     {
         Window w;
-        auto* r1 = w.find<ResultLabel>("Label79");
-        w.form->PageControl1()->setCurrentIndex(7);
+        auto* r1 = w.Find<ResultLabel>("Label79");
+        w.form->PageControl1()->SetCurrentIndex(7);
         const QRect home = r1->geometry();
         Drive(w, "Edit15=50000");
         QCOMPARE(r1->text(), QStringLiteral("2500000.00"));
-        QVERIFY(r1->fitting() != Fit::Box);
+        QVERIFY(r1->Fitting() != Fit::Box);
         QVERIFY(r1->geometry() != home);
         Drive(w, "Edit15=2");
         QCOMPARE(r1->text(), QStringLiteral("100.00"));
-        QCOMPARE(r1->fitting(), Fit::Box);
+        QCOMPARE(r1->Fitting(), Fit::Box);
         QCOMPARE(r1->geometry(), home);
-        QCOMPARE(r1->shownFont(), r1->font());
+        QCOMPARE(r1->ShownFont(), r1->font());
         QVERIFY(r1->toolTip().isEmpty());
     }
 
@@ -347,8 +347,8 @@ private slots:
     void resultsCopyWithoutChangingTheirLook()
     {
         Window w;
-        auto* result = w.find<ResultLabel>("Label104");
-        w.find<QLineEdit>("Edit18")->setText(QStringLiteral("1,5"));
+        auto* result = w.Find<ResultLabel>("Label104");
+        w.Find<QLineEdit>("Edit18")->setText(QStringLiteral("1,5"));
         QCOMPARE(result->text(), QStringLiteral("123.52"));
 
         QLabel plain(result->text(), result->parentWidget());
@@ -378,8 +378,8 @@ private slots:
     void contextMenuCopies()
     {
         Window w;
-        auto* result = w.find<ResultLabel>("Label104");
-        w.find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
+        auto* result = w.Find<ResultLabel>("Label104");
+        w.Find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
         QApplication::clipboard()->clear();
         QStringList items;
         QTimer::singleShot(50, [&] {

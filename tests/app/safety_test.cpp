@@ -31,8 +31,8 @@ private slots:
         QVERIFY(windows.front()->isWindow());
         QCOMPARE(windows.front()->windowTitle(), QStringLiteral("Sicherheitsabstand (BEMFV)"));
         // Nothing chosen on the EIRP/ERP page: no band, no frequency.
-        QCOMPARE(w.find<QComboBox>("SafetyComboBox1")->currentIndex(), -1);
-        QCOMPARE(w.find<QLineEdit>("SafetyEdit1")->text(), QString());
+        QCOMPARE(w.Find<QComboBox>("SafetyComboBox1")->currentIndex(), -1);
+        QCOMPARE(w.Find<QLineEdit>("SafetyEdit1")->text(), QString());
         // Modeless: the main window takes input while it is open.
         QVERIFY(w.form->isEnabled());
         QVERIFY(!QApplication::activeModalWidget());
@@ -42,7 +42,7 @@ private slots:
     {
         peg::test::Window w;
         w.form->Safety1()->trigger();
-        auto* frequency = w.find<QLineEdit>("SafetyEdit1");
+        auto* frequency = w.Find<QLineEdit>("SafetyEdit1");
         frequency->setFocus();
         QTest::keyClicks(frequency, QStringLiteral("3.5"));
         QCOMPARE(frequency->text(), QStringLiteral("3,5"));
@@ -54,7 +54,7 @@ private slots:
         peg::test::Window w;
         w.form->Safety1()->trigger();
         w.help.lines.clear();
-        auto* power = w.find<QLineEdit>("SafetyEdit2");
+        auto* power = w.Find<QLineEdit>("SafetyEdit2");
         power->setFocus();
         QTest::keyClick(power, Qt::Key_F1);
         QCOMPARE(w.help.lines, QStringList{QStringLiteral("help context 14")});
@@ -69,14 +69,14 @@ private slots:
     void copyForTheDeclaration()
     {
         peg::test::Window w;
-        w.find<QComboBox>("ComboBox3")->setCurrentIndex(10);
-        w.find<QComboBox>("ComboBox4")->setCurrentIndex(2);
-        w.find<QLineEdit>("Edit2")->setText(QStringLiteral("100"));
-        w.find<QLineEdit>("Edit3")->setText(QStringLiteral("10"));
-        w.find<QLineEdit>("Edit4")->setText(QStringLiteral("10"));
+        w.Find<QComboBox>("ComboBox3")->setCurrentIndex(10);
+        w.Find<QComboBox>("ComboBox4")->setCurrentIndex(2);
+        w.Find<QLineEdit>("Edit2")->setText(QStringLiteral("100"));
+        w.Find<QLineEdit>("Edit3")->setText(QStringLiteral("10"));
+        w.Find<QLineEdit>("Edit4")->setText(QStringLiteral("10"));
         w.form->Safety1()->trigger();
         QApplication::clipboard()->clear();
-        w.find<QPushButton>("SafetyCopyButton")->click();
+        w.Find<QPushButton>("SafetyCopyButton")->click();
         const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
         const QStringList expected = {
             QStringLiteral("Sicherheitsabstand nach BEMFV (Fernfeldberechnung)"),

@@ -68,8 +68,8 @@ struct Seen {
 Seen Look(peg::TForm1& form)
 {
     Seen seen{Describe(&form), FocusChain(&form), {}, {}};
-    for (int i = 0; i < form.PageControl1()->count(); ++i) {
-        form.PageControl1()->setCurrentIndex(i);
+    for (int i = 0; i < form.PageControl1()->Count(); ++i) {
+        form.PageControl1()->SetCurrentIndex(i);
         QApplication::processEvents();
         seen.pages << form.grab().toImage();
     }
@@ -135,12 +135,12 @@ private slots:
         peg::RecordingHelp help;
         peg::TForm1 form({boxes, help, nullptr});
         form.show();
-        QVERIFY(!form.PageControl1()->page(5));
-        form.PageControl1()->setCurrentIndex(5);
-        QCOMPARE(form.PageControl1()->currentIndex(), 5);
-        QCOMPARE(form.PageControl1()->page(5)->objectName(), QStringLiteral("TabSheet6"));
-        QVERIFY(form.PageControl1()->page(5)->isVisible());
-        QVERIFY(form.PageControl1()->page(8));
+        QVERIFY(!form.PageControl1()->Page(5));
+        form.PageControl1()->SetCurrentIndex(5);
+        QCOMPARE(form.PageControl1()->CurrentIndex(), 5);
+        QCOMPARE(form.PageControl1()->Page(5)->objectName(), QStringLiteral("TabSheet6"));
+        QVERIFY(form.PageControl1()->Page(5)->isVisible());
+        QVERIFY(form.PageControl1()->Page(8));
     }
 
     void theAboutBoxOpensBeforeThePagesAreFinished()

@@ -41,16 +41,16 @@ private slots:
         QVERIFY(!(w.form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w.form->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!w.form->windowIcon().isNull());
-        QCOMPARE(w.form->PageControl1()->currentIndex(), 0);
+        QCOMPARE(w.form->PageControl1()->CurrentIndex(), 0);
         QCOMPARE(w.form->PageControl1()->geometry(), QRect(8, 0, 601, 241));
-        QCOMPARE(w.form->focusWidget(), w.find("Edit18"));
-        QCOMPARE(w.find<QLineEdit>("Edit19")->text(), QStringLiteral("50"));
-        QCOMPARE(w.find<peg::RadioGroup>("RadioGroup2")->itemIndex(), 0);
-        QVERIFY(w.find<peg::RadioGroup>("RadioGroup2")->button(0)->isChecked());
+        QCOMPARE(w.form->focusWidget(), w.Find("Edit18"));
+        QCOMPARE(w.Find<QLineEdit>("Edit19")->text(), QStringLiteral("50"));
+        QCOMPARE(w.Find<peg::RadioGroup>("RadioGroup2")->ItemIndex(), 0);
+        QVERIFY(w.Find<peg::RadioGroup>("RadioGroup2")->Button(0)->isChecked());
         for (QLabel* label : w.form->findChildren<QLabel*>())
             if (label->property("result").toBool())
                 QVERIFY2(label->text().isEmpty(), qPrintable(label->objectName()));
-        QCOMPARE(w.find<QLabel>("Label107")->text(), QStringLiteral("W"));
+        QCOMPARE(w.Find<QLabel>("Label107")->text(), QStringLiteral("W"));
         QVERIFY(w.boxes.lines.isEmpty());
         QVERIFY(!w.form->AboutBox()->isVisible());
     }
@@ -75,14 +75,14 @@ private slots:
         QFETCH(int, context);
         Window w;
         peg::PageControl* pages = w.form->PageControl1();
-        QCOMPARE(pages->count(), int(kPageList.size()));
-        QCOMPARE(pages->page(index)->objectName(), name);
-        QCOMPARE(pages->caption(index), caption);
+        QCOMPARE(pages->Count(), int(kPageList.size()));
+        QCOMPARE(pages->Page(index)->objectName(), name);
+        QCOMPARE(pages->Caption(index), caption);
 
         // F1 anywhere on the page asks for the page's context.
-        pages->setCurrentIndex(index);
-        pages->page(index)->setFocus();
-        QTest::keyClick(pages->page(index), Qt::Key_F1);
+        pages->SetCurrentIndex(index);
+        pages->Page(index)->setFocus();
+        QTest::keyClick(pages->Page(index), Qt::Key_F1);
         QCOMPARE(w.help.lines, QStringList{QStringLiteral("help context %1").arg(context)});
         QCOMPARE(w.help.files, QStringList{QStringLiteral("pegulator12.hlp")});
     }
@@ -90,20 +90,20 @@ private slots:
     void f1WalksOutToTheFirstHelpContext()
     {
         Window w;
-        QTest::keyClick(w.find("Edit18"), Qt::Key_F1);
+        QTest::keyClick(w.Find("Edit18"), Qt::Key_F1);
         // A radio button sits two levels deep: group, group box, page.
-        QTest::keyClick(w.find<peg::RadioGroup>("RadioGroup2")->button(2), Qt::Key_F1);
+        QTest::keyClick(w.Find<peg::RadioGroup>("RadioGroup2")->Button(2), Qt::Key_F1);
         w.form->PageControl1()->setFocus();
-        QTest::keyClick(w.form->PageControl1()->tabRows(), Qt::Key_F1);
+        QTest::keyClick(w.form->PageControl1()->RowOfTabs(), Qt::Key_F1);
         QCOMPARE(w.help.lines, (QStringList{"help context 5", "help context 5", "help context 12"}));
     }
 
     void helpMenuShowsTheContentsOfTheSameFile()
     {
         Window w;
-        QTest::keyClick(w.find("Edit18"), Qt::Key_F1);
+        QTest::keyClick(w.Find("Edit18"), Qt::Key_F1);
         w.form->Help1()->trigger();
-        QTest::keyClick(w.find("Edit18"), Qt::Key_F1);
+        QTest::keyClick(w.Find("Edit18"), Qt::Key_F1);
         QCOMPARE(w.help.lines, (QStringList{"help context 5", "help contents", "help context 5"}));
         QCOMPARE(w.help.files, QStringList(3, QStringLiteral("pegulator12.hlp")));
         QCOMPARE(w.form->Info1()->text(), QStringLiteral("&Info"));
@@ -128,8 +128,8 @@ private slots:
         QVERIFY(!about->isModal());
         QCOMPARE(w.form->findChildren<peg::TAboutBox*>().size(), 1);
         // The main window stays usable while the box is open.
-        w.find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
-        QCOMPARE(w.find<QLabel>("Label104")->text(), QStringLiteral("120.00"));
+        w.Find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
+        QCOMPARE(w.Find<QLabel>("Label104")->text(), QStringLiteral("120.00"));
 
         QTest::mouseClick(about->OKButton(), Qt::LeftButton);
         QVERIFY(!about->isVisible());
@@ -160,18 +160,18 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QString, shown);
         Window w(separator.toStdString());
-        auto* edit = w.find<QLineEdit>("Edit18");
+        auto* edit = w.Find<QLineEdit>("Edit18");
         QTest::keyClicks(edit, QStringLiteral("1.5"));
         QCOMPARE(edit->text(), shown);
         // The entry converts: 1.5 V is 123.52 dBµV, with no fault on the way.
-        QCOMPARE(w.find<QLabel>("Label104")->text(), QStringLiteral("123.52"));
+        QCOMPARE(w.Find<QLabel>("Label104")->text(), QStringLiteral("123.52"));
         QVERIFY(w.boxes.lines.isEmpty());
     }
 
     void pastedTextIsNotFiltered()
     {
         Window w;
-        auto* edit = w.find<QLineEdit>("Edit18");
+        auto* edit = w.Find<QLineEdit>("Edit18");
         edit->setText(QStringLiteral("1.5"));
         QCOMPARE(edit->text(), QStringLiteral("1.5"));
         QCOMPARE(w.boxes.lines,
@@ -202,15 +202,15 @@ private slots:
     void faultEndsTheRecalculationAndTheNextKeyComputes()
     {
         Window w;
-        auto* edit = w.find<QLineEdit>("Edit18");
+        auto* edit = w.Find<QLineEdit>("Edit18");
         QTest::keyClicks(edit, QStringLiteral("1a"));
         QCOMPARE(w.boxes.lines,
                  QStringList{"box \"Pegulator V. 1.2a\" \"'1a' ist kein gültiger Fließkommawert.\" stop"});
         QCOMPARE(edit->text(), QStringLiteral("1a"));
-        QCOMPARE(w.find<QLabel>("Label104")->text(), QStringLiteral("120.00"));
+        QCOMPARE(w.Find<QLabel>("Label104")->text(), QStringLiteral("120.00"));
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, QStringLiteral("0"));
-        QCOMPARE(w.find<QLabel>("Label104")->text(), QStringLiteral("140.00"));
+        QCOMPARE(w.Find<QLabel>("Label104")->text(), QStringLiteral("140.00"));
         QCOMPARE(w.boxes.lines.size(), 1);
     }
 
@@ -256,7 +256,7 @@ private slots:
     {
         QFETCH(QString, entry);
         const QString message =
-            QString::fromStdString(peg::FaultBoxText(peg::CalcFault::Conversion(entry.toStdString()).message()));
+            QString::fromStdString(peg::FaultBoxText(peg::CalcFault::Conversion(entry.toStdString()).Message()));
         peg::DesktopBoxes boxes;
         QString shown;
         std::unique_ptr<QTextDocument> drawn;
@@ -324,7 +324,7 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         auto* edit = form.findChild<QLineEdit*>("Edit14");
-        form.PageControl1()->setCurrentIndex(7);
+        form.PageControl1()->SetCurrentIndex(7);
         QTest::keyClicks(edit, QStringLiteral("0"));
         QCOMPARE(seen, QStringList{QStringLiteral("Wertebereich überschritten|s darf nicht kleiner 1 sein!|%1|%2")
                                        .arg(QMessageBox::NoIcon)
@@ -378,11 +378,11 @@ private slots:
     void switchingPagesKeepsResults()
     {
         Window w;
-        w.find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
-        w.form->PageControl1()->setCurrentIndex(7);
-        w.form->PageControl1()->setCurrentIndex(0);
-        QCOMPARE(w.find<QLabel>("Label104")->text(), QStringLiteral("120.00"));
-        QCOMPARE(w.find<QLabel>("Label106")->text(), QStringLiteral("2.5"));
+        w.Find<QLineEdit>("Edit18")->setText(QStringLiteral("1"));
+        w.form->PageControl1()->SetCurrentIndex(7);
+        w.form->PageControl1()->SetCurrentIndex(0);
+        QCOMPARE(w.Find<QLabel>("Label104")->text(), QStringLiteral("120.00"));
+        QCOMPARE(w.Find<QLabel>("Label106")->text(), QStringLiteral("2.5"));
     }
 };
 

@@ -109,13 +109,13 @@ private slots:
                 start << Valued(QString::fromLatin1(name), false);
         peg::test::Turn(w, page, start);
         for (const HandRecalculation& recalculation : hand.recalculations)
-            w.find<QLabel>(recalculation.result)->setText(QString());
+            w.Find<QLabel>(recalculation.result)->setText(QString());
 
         peg::test::Drive(w, Valued(input, true));
 
         for (const HandRecalculation& recalculation : hand.recalculations) {
             const bool runs = Names(recalculation.inputs).contains(input);
-            const QString shown = w.find<QLabel>(recalculation.result)->text();
+            const QString shown = w.Find<QLabel>(recalculation.result)->text();
             QVERIFY2(shown.isEmpty() != runs, qPrintable(QStringLiteral("%1 %2 (%3: \"%4\")")
                                                              .arg(QString::fromLatin1(recalculation.name))
                                                              .arg(runs ? "did not run" : "ran")

@@ -94,8 +94,8 @@ TEST_F(DbRatioFixture, FaultsWriteNothing)
         Label126.SetText("old");
         EXPECT_EQ(test::FaultOf([&] { Run(row.db); }), row.kind) << "'" << row.db << "'";
         EXPECT_TRUE(log.empty()) << "'" << row.db << "'";
-        EXPECT_EQ(Label125.text(), "old");
-        EXPECT_EQ(Label126.text(), "old");
+        EXPECT_EQ(Label125.Text(), "old");
+        EXPECT_EQ(Label126.Text(), "old");
     }
 }
 

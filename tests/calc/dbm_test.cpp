@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Figures, DbmCases, ::testing::ValuesIn(kDbmCases));
 TEST_F(DbmFixture, UnitsReturnAfterALimit)
 {
     Run("100");
-    EXPECT_EQ(Label132.text(), "> 1 Megawatt");
+    EXPECT_EQ(Label132.Text(), "> 1 Megawatt");
     EXPECT_EQ(Run("30"), (test::WriteLog{"Label132 W", "Label133 V", "Label130 1.000", "Label131 7.071"}));
 }
 
@@ -99,8 +99,8 @@ TEST_F(DbmFixture, FaultsWriteNothing)
     for (const Row& row : rows) {
         EXPECT_EQ(test::FaultOf([&] { Run(row.dbm); }), row.kind) << "'" << row.dbm << "'";
         EXPECT_TRUE(log.empty()) << "'" << row.dbm << "'";
-        EXPECT_EQ(Label132.text(), "W");
-        EXPECT_EQ(Label131.text(), "7.071");
+        EXPECT_EQ(Label132.Text(), "W");
+        EXPECT_EQ(Label131.Text(), "7.071");
     }
 }
 

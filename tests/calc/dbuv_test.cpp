@@ -109,8 +109,8 @@ TEST_F(DbuvFixture, CalibrationMovesOnlyTheMeter)
     Run("34", kHf);
     EXPECT_EQ(Shape2.width, 0);
     Run("34", kVhf);
-    EXPECT_EQ(Label136.text(), "50.12");
-    EXPECT_EQ(Label137.text(), "µV");
+    EXPECT_EQ(Label136.Text(), "50.12");
+    EXPECT_EQ(Label137.Text(), "µV");
     EXPECT_EQ(Shape1.width, 270);
     EXPECT_EQ(Shape2.width, 60);
 }
@@ -130,7 +130,7 @@ TEST_F(DbuvFixture, FaultsLeaveVoltageAndMeter)
         for (int range : {kHf, kVhf}) {
             EXPECT_EQ(test::FaultOf([&] { Run(row.dbuv, range); }), row.kind) << "'" << row.dbuv << "'";
             EXPECT_TRUE(log.empty()) << "'" << row.dbuv << "'";
-            EXPECT_EQ(Label137.text(), "mV");
+            EXPECT_EQ(Label137.Text(), "mV");
             EXPECT_EQ(Shape2.width, 78);
         }
     }

@@ -321,10 +321,10 @@ TEST_F(SafetyFixture, PeakEirpIsThePages)
             gain.SetText(gains[i]);
             ComboBox3Change(eirp);
             SafetyEdit1Change(page);
-            EXPECT_EQ(window.Label("SafetyLabel5").text(), window.Label("Label30").text());
-            EXPECT_EQ(window.Label("SafetyLabel4").text(), window.Label("Label143").text());
-            EXPECT_EQ(window.Label("SafetyLabel6").text(), window.Label("Label23").text());
-            EXPECT_EQ(window.Label("SafetyLabel1").text(), window.Label("Label21").text());
+            EXPECT_EQ(window.Label("SafetyLabel5").Text(), window.Label("Label30").Text());
+            EXPECT_EQ(window.Label("SafetyLabel4").Text(), window.Label("Label143").Text());
+            EXPECT_EQ(window.Label("SafetyLabel6").Text(), window.Label("Label23").Text());
+            EXPECT_EQ(window.Label("SafetyLabel1").Text(), window.Label("Label21").Text());
         }
     }
 }

@@ -274,8 +274,8 @@ TEST_F(SwrFixture, WarningLeavesTheEntryEmptyAndTheFinalResults)
             1)
             << Name(row.group);
         EXPECT_EQ(window.Edit(row.entry).Text(), "") << Name(row.group);
-        EXPECT_EQ(window.Label(row.result1).text(), row.final1) << Name(row.group);
-        EXPECT_EQ(window.Label(row.result2).text(), row.final2) << Name(row.group);
+        EXPECT_EQ(window.Label(row.result1).Text(), row.final1) << Name(row.group);
+        EXPECT_EQ(window.Label(row.result2).Text(), row.final2) << Name(row.group);
     }
 }
 

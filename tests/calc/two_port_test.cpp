@@ -104,13 +104,13 @@ TEST_F(TwoPortFixture, QuantityFlipsAllFourUnits)
 {
     Run("10", "1", kPower);
     Run("10", "1", kVoltage);
-    EXPECT_EQ(Label112.text(), "V");
-    EXPECT_EQ(Label117.text(), "V");
-    EXPECT_EQ(Label114.text(), "dBµV");
-    EXPECT_EQ(Label119.text(), "dBµV");
-    EXPECT_EQ(Label113.text(), "140.00");
-    EXPECT_EQ(Label118.text(), "120.00");
-    EXPECT_EQ(Label120.text(), "20.00");
+    EXPECT_EQ(Label112.Text(), "V");
+    EXPECT_EQ(Label117.Text(), "V");
+    EXPECT_EQ(Label114.Text(), "dBµV");
+    EXPECT_EQ(Label119.Text(), "dBµV");
+    EXPECT_EQ(Label113.Text(), "140.00");
+    EXPECT_EQ(Label118.Text(), "120.00");
+    EXPECT_EQ(Label120.Text(), "20.00");
 }
 
 // Every fault happens while the entries are read, before any label is written;
@@ -136,7 +136,7 @@ TEST_F(TwoPortFixture, FaultsWriteNothing)
                 Run(row.out, row.in, quantity);
                 ADD_FAILURE() << row.out << " / " << row.in << ": no fault";
             } catch (const CalcFault& fault) {
-                EXPECT_EQ(fault.kind(), row.kind) << row.out << " / " << row.in;
+                EXPECT_EQ(fault.Kind(), row.kind) << row.out << " / " << row.in;
                 EXPECT_STREQ(fault.what(), row.message) << row.out << " / " << row.in;
             }
             EXPECT_TRUE(log.empty()) << row.out << " / " << row.in;
@@ -149,10 +149,10 @@ TEST_F(TwoPortFixture, FaultOnQuantityClickKeepsThePreviousTexts)
     Run("10", "1", kPower);
     EXPECT_THROW(Run("10", "x", kVoltage), CalcFault);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(Label112.text(), "W");
-    EXPECT_EQ(Label119.text(), "dBm");
-    EXPECT_EQ(Label113.text(), "40.00");
-    EXPECT_EQ(Label120.text(), "10.00");
+    EXPECT_EQ(Label112.Text(), "W");
+    EXPECT_EQ(Label119.Text(), "dBm");
+    EXPECT_EQ(Label113.Text(), "40.00");
+    EXPECT_EQ(Label120.Text(), "10.00");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ std::vector<std::string> Frequencies() { return {CableTable::kFrequencies.begin(
 
 const std::vector<WindowPage>& Pages()
 {
-    static const std::vector<WindowPage> pages = {
+    static const std::vector<WindowPage> kPages = {
         {"spannung",
          {"Edit18", "RadioGroup2", "Edit19"},
          {},
@@ -152,7 +152,7 @@ const std::vector<WindowPage>& Pages()
           {{"Edit7"}, {"Label43", "Label44", "Label45", "Label46", "Label47"}},
           {{"Edit8"}, {"Label49", "Label50", "Label51", "Label52", "Label53"}}}},
     };
-    return pages;
+    return kPages;
 }
 
 // Texts in the corpus that do not follow the round's separator: wrong

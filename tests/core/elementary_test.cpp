@@ -56,7 +56,7 @@ Real ExpOrInfinity(Real x)
     try {
         return Exp(x);
     } catch (const CalcFault& fault) {
-        if (fault.kind() != FaultKind::Overflow)
+        if (fault.Kind() != FaultKind::Overflow)
             throw;
         return Infinity();
     }
@@ -85,8 +85,8 @@ public:
         EXPECT_EQ(wrong_, 0) << first_;
         std::printf("%d cases, %d left to MPFR\n", cases_, undecided_);
     }
-    int cases() const { return cases_; }
-    int undecided() const { return undecided_; }
+    int Cases() const { return cases_; }
+    int Undecided() const { return undecided_; }
 
 private:
     void Wrong(const char* path, Real x, Real got, Real reference)
@@ -144,7 +144,7 @@ private:
 
 // At most one in ten thousand random results may take the slow path; the
 // bound leaves about one in 2^35 undecided.
-void ExpectMostlyFast(const Tally& tally) { EXPECT_LT(tally.undecided(), tally.cases() / 10000 + 1); }
+void ExpectMostlyFast(const Tally& tally) { EXPECT_LT(tally.Undecided(), tally.Cases() / 10000 + 1); }
 
 TEST(FastLn, AgreesWithMpfrOverTheWholeRange)
 {

@@ -109,7 +109,7 @@ TEST_F(ReadEntryTest, LoneMinusReadsAsZeroOnlyUnderTheMinusRule)
 {
     EXPECT_EQ(ReadEntry(FakeText("-"), "0", MinusRule::Yes), 0);
     const CalcFault fault = FaultOf("-", MinusRule::No);
-    EXPECT_EQ(fault.kind(), FaultKind::Conversion);
+    EXPECT_EQ(fault.Kind(), FaultKind::Conversion);
     EXPECT_STREQ(fault.what(), "'-' ist kein gültiger Fließkommawert");
     // Only the exact text "-" is mapped.
     EXPECT_STREQ(FaultOf(" -", MinusRule::Yes).what(), "' -' ist kein gültiger Fließkommawert");
@@ -125,15 +125,15 @@ TEST_F(ReadEntryTest, StoresTheValue)
 {
     EXPECT_EQ(ReadEntry(FakeText("0,001"), "0", MinusRule::No), 0x1.0624dd2f1ap-10L);
     EXPECT_EQ(ReadEntry(FakeText("1E-45"), "0", MinusRule::No), 0);
-    EXPECT_EQ(FaultOf("1E39", MinusRule::No).kind(), FaultKind::Overflow);
-    EXPECT_EQ(FaultOf("-1E39", MinusRule::No).kind(), FaultKind::Overflow);
-    EXPECT_EQ(FaultOf("1E5000", MinusRule::No).kind(), FaultKind::Conversion);
+    EXPECT_EQ(FaultOf("1E39", MinusRule::No).Kind(), FaultKind::Overflow);
+    EXPECT_EQ(FaultOf("-1E39", MinusRule::No).Kind(), FaultKind::Overflow);
+    EXPECT_EQ(FaultOf("1E5000", MinusRule::No).Kind(), FaultKind::Conversion);
 }
 
 TEST_F(ReadEntryTest, FollowsTheSeparatorOfTheLocale)
 {
     EXPECT_EQ(ReadEntry(FakeText("1,5"), "0", MinusRule::No), 1.5L);
-    EXPECT_EQ(FaultOf("1.5", MinusRule::No).kind(), FaultKind::Conversion);
+    EXPECT_EQ(FaultOf("1.5", MinusRule::No).Kind(), FaultKind::Conversion);
     SetDecimalSeparator(".");
     EXPECT_EQ(ReadEntry(FakeText("1.5"), "0", MinusRule::No), 1.5L);
     SetDecimalSeparator("");  // a locale that names none means "."

@@ -52,7 +52,7 @@ FaultKind KindOf(Real (*op)(Real), Real x)
     try {
         op(x);
     } catch (const CalcFault& fault) {
-        return fault.kind();
+        return fault.Kind();
     }
     ADD_FAILURE() << "no fault for " << BitsText(x);
     return FaultKind::Conversion;

@@ -132,8 +132,8 @@ public:
 
     char Key()
     {
-        static const char keys[] = "0123456789012345678901234567890123456789,,,,..EE--+ a";
-        return keys[Below(sizeof keys - 1)];
+        static const char kEys[] = "0123456789012345678901234567890123456789,,,,..EE--+ a";
+        return kEys[Below(sizeof kEys - 1)];
     }
 
 private:

@@ -63,13 +63,13 @@ bool IsShowable(const std::string& text, const std::string& separator)
         if (text == cable.velocityFactor || text == cable.capacitance)
             return true;
     // FixedText, in fixed and in scientific form, "." whatever the locale.
-    static const std::regex fixed(R"(-?\d+\.\d{1,3}|[ -]\d\.\d+E[+-]\d{4})");
-    if (std::regex_match(text, fixed))
+    static const std::regex kFixed(R"(-?\d+\.\d{1,3}|[ -]\d\.\d+E[+-]\d{4})");
+    if (std::regex_match(text, kFixed))
         return true;
     // "%3.2f" and "%8.2E" with the locale's separator.
-    static const std::regex point(R"(\d+\.\d\d|\d\.\dE[+-]\d{3,})");
-    static const std::regex comma(R"(\d+,\d\d|\d,\dE[+-]\d{3,})");
-    return std::regex_match(text, separator == "." ? point : comma);
+    static const std::regex kPoint(R"(\d+\.\d\d|\d\.\dE[+-]\d{3,})");
+    static const std::regex kComma(R"(\d+,\d\d|\d,\dE[+-]\d{3,})");
+    return std::regex_match(text, separator == "." ? kPoint : kComma);
 }
 
 const char* const kArithmetic[] = {"Fließkommadivision durch Null", "Fehler bei Fließkommaoperation",
@@ -114,17 +114,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         recalculation.Run(window);
     } catch (const CalcFault& fault) {
-        if (fault.kind() == FaultKind::Conversion) {
+        if (fault.Kind() == FaultKind::Conversion) {
             // It names the text of one of the page's entries that does not convert.
             bool named = false;
             for (const auto& [name, entry] : window.Entries())
                 named = named || (!ConvertText(entry->Text(), separator) &&
-                                  fault.message() == fuzz::ConversionMessage(entry->Text()));
-            Require(named, "a conversion fault that names no entry's text: " + fault.message());
+                                  fault.Message() == fuzz::ConversionMessage(entry->Text()));
+            Require(named, "a conversion fault that names no entry's text: " + fault.Message());
         } else {
-            const auto kind = static_cast<std::size_t>(fault.kind()) - 1;
-            Require(kind < std::size(kArithmetic) && fault.message() == kArithmetic[kind],
-                    "an arithmetic fault with another message: " + fault.message());
+            const auto kind = static_cast<std::size_t>(fault.Kind()) - 1;
+            Require(kind < std::size(kArithmetic) && fault.Message() == kArithmetic[kind],
+                    "an arithmetic fault with another message: " + fault.Message());
         }
     }
     Require(fuzz::StoredCount() >= storedBefore, "the store probe went backwards");
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Results: numbers in a format of the page, words it shows, or (the
     // transmitter power on the EIRP page) an entry's text repeated.
     for (const auto& [name, caption] : window.Captions()) {
-        const std::string& text = caption->text();
+        const std::string& text = caption->Text();
         const bool repeated = std::any_of(before.begin(), before.end(), [&](const auto& e) {
             // As read: an empty entry as "0", a lone minus sign as "-0".
             return e.second == text || (e.second.empty() && text == "0") || (e.second == "-" && text == "-0");

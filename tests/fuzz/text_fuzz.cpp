@@ -81,12 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(fuzz::IsCarrierValue(stored), "ReadEntry returned a value the carrier cannot hold");
         Require(ConvertText(read, separator).has_value(), "ReadEntry read a text that does not convert");
     } catch (const CalcFault& fault) {
-        if (fault.kind() == FaultKind::Conversion) {
+        if (fault.Kind() == FaultKind::Conversion) {
             Require(!ConvertText(read, separator), "a conversion fault for a text that converts");
-            Require(fault.message() == fuzz::ConversionMessage(read), "the conversion message does not name the text");
+            Require(fault.Message() == fuzz::ConversionMessage(read), "the conversion message does not name the text");
         } else {
-            Require(fault.kind() == FaultKind::Overflow, "ReadEntry raised an arithmetic fault other than overflow");
-            Require(fault.message() == "Überlauf bei Fließkommaoperation", "the overflow fault has another message");
+            Require(fault.Kind() == FaultKind::Overflow, "ReadEntry raised an arithmetic fault other than overflow");
+            Require(fault.Message() == "Überlauf bei Fließkommaoperation", "the overflow fault has another message");
             const auto value = ConvertText(read, separator);
             Require(value && std::fabs(static_cast<long double>(*value)) >= std::ldexp(1.0L, 126),
                     "the overflow fault for a value the carrier holds");

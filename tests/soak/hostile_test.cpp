@@ -32,9 +32,9 @@ protected:
     }
     int Run(QIODevice& in)
     {
-        out.clear();
-        err.clear();
-        QTextStream o(&out), e(&err);
+        out_.clear();
+        err_.clear();
+        QTextStream o(&out_), e(&err_);
         peg::Replay replay(*form_, boxes_, help_);
         const int status = replay.Run(in, o, e);
         o.flush();
@@ -47,7 +47,7 @@ protected:
     peg::RecordingBoxes boxes_;
     peg::RecordingHelp help_;
     std::unique_ptr<peg::TForm1> form_;
-    QString out, err;
+    QString out_, err_;
 };
 
 QString Repeated(const QString& piece, int times)
@@ -66,8 +66,8 @@ QString Box(const QString& quoted)
 // The fault box used to end at the NUL: what() was read as a C string.
 TEST_F(Hostile, FaultBoxNamesATextWithANul)
 {
-    ASSERT_EQ(Run("paste Edit22 \"1\\u00005\"\n"), 0) << err.toStdString();
-    EXPECT_TRUE(out.contains(Box(QStringLiteral("1\\u00005")))) << out.toStdString();
+    ASSERT_EQ(Run("paste Edit22 \"1\\u00005\"\n"), 0) << err_.toStdString();
+    EXPECT_TRUE(out_.contains(Box(QStringLiteral("1\\u00005")))) << out_.toStdString();
     EXPECT_EQ(Edit("Edit22")->text(), QStringLiteral("1") + QChar(0) + QStringLiteral("5"));
 }
 
@@ -87,10 +87,10 @@ TEST_F(Hostile, APasteTooLongForTheFieldLeavesItAsItWas)
     const QByteArray blanks(peg::kEntryLimit, ' ');
     ASSERT_EQ(Run("paste Edit22 \"" + blanks.left(peg::kEntryLimit - 1) + "5\"\n"), 0);
     EXPECT_EQ(Edit("Edit22")->text().size(), peg::kEntryLimit);
-    EXPECT_TRUE(out.contains(QStringLiteral("Label125 \"3,16\""))) << "5 dB is a power ratio of 3.16";
+    EXPECT_TRUE(out_.contains(QStringLiteral("Label125 \"3,16\""))) << "5 dB is a power ratio of 3.16";
 
     ASSERT_EQ(Run("paste Edit22 \"" + blanks + "7\"\n"), 0);
-    EXPECT_EQ(out, QStringLiteral("> paste Edit22 \"%1\"\n").arg(QString::fromLatin1(blanks + "7")));
+    EXPECT_EQ(out_, QStringLiteral("> paste Edit22 \"%1\"\n").arg(QString::fromLatin1(blanks + "7")));
     EXPECT_TRUE(Edit("Edit22")->text().endsWith(QLatin1Char('5')));
 
     ASSERT_EQ(Run("paste Edit22 \"" + QByteArray(peg::kEntryLimit - 1, 'a') + "\\ud83d\\ude00\"\n"), 0);
@@ -112,7 +112,7 @@ TEST_F(Hostile, AVeryLongTextIsShortenedInTheBox)
 {
     ASSERT_EQ(Run("paste Edit22 \"" + QByteArray(20000, '1') + "x\"\n"), 0);
     const QString quoted = QString(40, QLatin1Char('1')) + QStringLiteral("…") + QString(9, QLatin1Char('1')) + 'x';
-    EXPECT_TRUE(out.contains(Box(quoted))) << out.left(300).toStdString();
+    EXPECT_TRUE(out_.contains(Box(quoted))) << out_.left(300).toStdString();
     EXPECT_EQ(peg::QuotedText(std::string(60, 'x')), std::string(60, 'x'));
     EXPECT_EQ(peg::QuotedText("ä" + std::string(60, 'x')), "ä" + std::string(39, 'x') + "…" + std::string(10, 'x'));
 }
@@ -122,8 +122,8 @@ TEST_F(Hostile, EraseStopsAtAnEmptyField)
 {
     ASSERT_EQ(Run("paste Edit22 \"12\"\n"), 0);
     ASSERT_EQ(Run("erase Edit22 999999999\nerase Edit22 999999999\n"), 0);
-    EXPECT_EQ(out, QStringLiteral("> erase Edit22 999999999\nEdit22 \"\"\nLabel125 \"1,00\"\nLabel126 \"1,00\"\n"
-                                  "> erase Edit22 999999999\n"));
+    EXPECT_EQ(out_, QStringLiteral("> erase Edit22 999999999\nEdit22 \"\"\nLabel125 \"1,00\"\nLabel126 \"1,00\"\n"
+                                   "> erase Edit22 999999999\n"));
 }
 
 // U+FEFF was dropped as a byte-order mark before it reached the field.
@@ -172,8 +172,8 @@ TEST_F(Hostile, MalformedLinesAreRefused)
     const QString before = Edit("Edit22")->text();
     for (const QByteArray& line : lines) {
         ASSERT_EQ(Run(line + "\ntype Edit22 \"1\"\n"), 2) << line.toStdString();
-        EXPECT_TRUE(out.isEmpty()) << line.toStdString();
-        EXPECT_TRUE(err.startsWith(QStringLiteral("line 1: "))) << err.toStdString();
+        EXPECT_TRUE(out_.isEmpty()) << line.toStdString();
+        EXPECT_TRUE(err_.startsWith(QStringLiteral("line 1: "))) << err_.toStdString();
         EXPECT_EQ(Edit("Edit22")->text(), before) << line.toStdString();
     }
 }
@@ -202,12 +202,12 @@ TEST_F(Hostile, ABurstOfKeysKeepsTheUndoHistoryShort)
 // the full cache left its key behind.
 TEST_F(Hostile, RepaintingAListKeepsTheHeapAsItWas)
 {
-    form_->PageControl1()->setCurrentIndex(5);
+    form_->PageControl1()->SetCurrentIndex(5);
     const auto pickAgainAndAgain = [this] {
         QByteArray script;
         for (int i = 0; i < 3000; ++i)
             script += "pick ComboBox1 " + QByteArray::number(i % 2) + "\n";
-        EXPECT_EQ(Run(script), 0) << err.toStdString();
+        EXPECT_EQ(Run(script), 0) << err_.toStdString();
         return std::int64_t(mallinfo2().uordblks);
     };
     pickAgainAndAgain();  // the first time fills what a first run fills
@@ -221,8 +221,8 @@ TEST_F(Hostile, RepaintingAListKeepsTheHeapAsItWas)
 TEST_F(Hostile, TheFaultMessageKeepsABidirectionalTextAsItIs)
 {
     ASSERT_EQ(Run("paste Edit22 \"\\u202e5,21\"\npaste Edit23 \"\\u200f5,21\"\n"), 0);
-    EXPECT_TRUE(out.contains(Box(QStringLiteral("\u202E5,21")))) << out.toStdString();
-    EXPECT_TRUE(out.contains(Box(QStringLiteral("\u200F5,21")))) << out.toStdString();
+    EXPECT_TRUE(out_.contains(Box(QStringLiteral("\u202E5,21")))) << out_.toStdString();
+    EXPECT_TRUE(out_.contains(Box(QStringLiteral("\u200F5,21")))) << out_.toStdString();
 }
 
 // A refused line went to standard error as it was: an escape sequence in it
@@ -230,13 +230,13 @@ TEST_F(Hostile, TheFaultMessageKeepsABidirectionalTextAsItIs)
 TEST_F(Hostile, ARefusedLineIsQuotedWithItsControlCharactersEscaped)
 {
     ASSERT_EQ(Run("foo\x1b]0;owned\x07\x1b[2J x\n"), 2);
-    EXPECT_EQ(err, QStringLiteral("line 1: unknown command 'foo\\u001b]0;owned\\u0007\\u001b[2J'\n"));
+    EXPECT_EQ(err_, QStringLiteral("line 1: unknown command 'foo\\u001b]0;owned\\u0007\\u001b[2J'\n"));
 
     const QByteArray word = QByteArray(97, '\0') + "end";
     ASSERT_EQ(Run("help " + word + "\n"), 2);
     const QString quoted = Repeated(QStringLiteral("\\u0000"), 40) + QStringLiteral("…") +
                            Repeated(QStringLiteral("\\u0000"), 7) + QStringLiteral("end");
-    EXPECT_EQ(err, QStringLiteral("line 1: no control '%1'\n").arg(quoted));
+    EXPECT_EQ(err_, QStringLiteral("line 1: no control '%1'\n").arg(quoted));
 }
 
 // A line is at most kLineLimit bytes before its line end; a stream without
@@ -244,15 +244,15 @@ TEST_F(Hostile, ARefusedLineIsQuotedWithItsControlCharactersEscaped)
 TEST_F(Hostile, ALineOverTheLimitEndsTheRun)
 {
     const QByteArray comment = "#" + QByteArray(peg::kLineLimit - 1, 'x');
-    EXPECT_EQ(Run(comment + "\ndump\n"), 0) << err.toStdString();
-    EXPECT_TRUE(out.startsWith(QStringLiteral("> dump\n")));
+    EXPECT_EQ(Run(comment + "\ndump\n"), 0) << err_.toStdString();
+    EXPECT_TRUE(out_.startsWith(QStringLiteral("> dump\n")));
 
     EXPECT_EQ(Run("dump\n" + comment + "x\ndump\n"), 2);
-    EXPECT_EQ(err, QStringLiteral("line 2: longer than 1048576 bytes\n"));
-    EXPECT_TRUE(out.startsWith(QStringLiteral("> dump\n"))) << "the line before it ran";
+    EXPECT_EQ(err_, QStringLiteral("line 2: longer than 1048576 bytes\n"));
+    EXPECT_TRUE(out_.startsWith(QStringLiteral("> dump\n"))) << "the line before it ran";
 
     EXPECT_EQ(Run(QByteArray(3 * peg::kLineLimit, '\0')), 2);
-    EXPECT_EQ(err, QStringLiteral("line 1: longer than 1048576 bytes\n"));
+    EXPECT_EQ(err_, QStringLiteral("line 1: longer than 1048576 bytes\n"));
 }
 
 // A read error (EISDIR for a directory) used to be taken for an empty line,
@@ -271,7 +271,7 @@ TEST_F(Hostile, AReadErrorEndsTheRun)
     } in;
     in.open(QIODevice::ReadOnly);
     EXPECT_EQ(Run(in), 2);
-    EXPECT_EQ(err, QStringLiteral("line 1: cannot be read: Is a directory\n"));
+    EXPECT_EQ(err_, QStringLiteral("line 1: cannot be read: Is a directory\n"));
 }
 
 // A failed write (a full disk, a closed descriptor) used to end with status 0.
@@ -281,12 +281,12 @@ TEST_F(Hostile, AFailedWriteEndsTheRunWithStatus3)
     in.setData("dump\ndump\n");
     in.open(QIODevice::ReadOnly);
     full.open(QIODevice::ReadOnly);  // takes no bytes
-    QTextStream o(&full), e(&err);
-    err.clear();
+    QTextStream o(&full), e(&err_);
+    err_.clear();
     peg::Replay replay(*form_, boxes_, help_);
     EXPECT_EQ(replay.Run(in, o, e), 3);
     e.flush();
-    EXPECT_TRUE(err.startsWith(QStringLiteral("cannot write the output"))) << err.toStdString();
+    EXPECT_TRUE(err_.startsWith(QStringLiteral("cannot write the output"))) << err_.toStdString();
 }
 
 }  // namespace

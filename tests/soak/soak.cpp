@@ -114,8 +114,8 @@ public:
     Session(peg::TForm1& form, CountingBoxes& boxes, peg::RecordingHelp& help, std::uint64_t seed)
         : form_(form), boxes_(boxes), help_(help), replay_(form, boxes, help), random_(seed)
     {
-        static const QRegularExpression entryName(QStringLiteral("^Edit\\d+$"));
-        for (QLineEdit* edit : form_.findChildren<QLineEdit*>(entryName)) {
+        static const QRegularExpression kEntryName(QStringLiteral("^Edit\\d+$"));
+        for (QLineEdit* edit : form_.findChildren<QLineEdit*>(kEntryName)) {
             model_[edit->objectName().toStdString()] = edit->text();
             edits_[edit->objectName().toStdString()] = edit;
         }
@@ -346,7 +346,7 @@ private:
             return edit->text();
         if (auto* box = form_.findChild<QComboBox*>(n))
             return QString::number(box->currentIndex());
-        return QString::number(form_.findChild<peg::RadioGroup*>(n)->itemIndex());
+        return QString::number(form_.findChild<peg::RadioGroup*>(n)->ItemIndex());
     }
 
     void Check(const std::string& touched)
@@ -404,7 +404,7 @@ private:
                 if (auto* box = form_.findChild<QComboBox*>(n))
                     choice->index = box->currentIndex();
                 else
-                    choice->index = form_.findChild<peg::RadioGroup*>(n)->itemIndex();
+                    choice->index = form_.findChild<peg::RadioGroup*>(n)->ItemIndex();
             }
             window.log.clear();
             try {
@@ -420,9 +420,9 @@ private:
                 const std::string name = line.substr(0, line.find(' '));
                 const QString n = QString::fromStdString(name);
                 if (auto* label = form_.findChild<QLabel*>(n)) {
-                    if (label->text().toStdString() != window.Captions().at(name)->text())
+                    if (label->text().toStdString() != window.Captions().at(name)->Text())
                         Fail(name + " shows \"" + label->text().toStdString() + "\", the calculator \"" +
-                             window.Captions().at(name)->text() + "\"");
+                             window.Captions().at(name)->Text() + "\"");
                 } else if (auto* shape = form_.findChild<peg::Shape*>(n)) {
                     if (shape->width() != std::max(0, window.Bars().at(name)->width))
                         Fail(name + " is " + std::to_string(shape->width()) + " pixels wide");

@@ -49,7 +49,7 @@ public:
         text_ = text;
         log_.push_back(name_ + " " + text);
     }
-    const std::string& text() const { return text_; }
+    const std::string& Text() const { return text_; }
 
 private:
     std::string name_;
@@ -109,7 +109,7 @@ std::optional<FaultKind> FaultOf(Run&& run)
     try {
         run();
     } catch (const CalcFault& fault) {
-        return fault.kind();
+        return fault.Kind();
     }
     return std::nullopt;
 }

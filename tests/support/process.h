@@ -46,7 +46,7 @@ public:
     ~TempFile() { unlink(path_.c_str()); }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
-    const std::string& path() const { return path_; }
+    const std::string& Path() const { return path_; }
     std::string Contents() const
     {
         std::ifstream in(path_, std::ios::binary);
@@ -86,7 +86,7 @@ inline Ran Run(const std::vector<std::string>& argv, const std::string& input = 
 {
     const TempFile in(input), out, err;
     Ran ran;
-    ran.status = Spawn(argv, in.path(), out.path(), err.path());
+    ran.status = Spawn(argv, in.Path(), out.Path(), err.Path());
     ran.out = out.Contents();
     ran.err = err.Contents();
     return ran;

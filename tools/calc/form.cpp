@@ -31,7 +31,7 @@ class Form::FormLabel : public Caption {
 public:
     explicit FormLabel(std::string text) : text_(std::move(text)) {}
     void SetText(const std::string& text) override { text_ = text; }
-    const std::string& text() const { return text_; }
+    const std::string& Text() const { return text_; }
 
 private:
     std::string text_;
@@ -58,7 +58,7 @@ private:
 class Form::FormBar : public Bar {
 public:
     void SetWidth(int pixels) override { width_ = pixels; }
-    int width() const { return width_; }
+    int Width() const { return width_; }
 
 private:
     int width_ = 0;
@@ -104,7 +104,7 @@ Caption& Form::Label(const std::string& name, std::string initial) { return Make
 Choice& Form::List(const std::string& name) { return Make(choices_, name, -1); }
 Choice& Form::Radio(const std::string& name) { return Make(choices_, name, 0); }
 Bar& Form::Shape(const std::string& name) { return Make(bars_, name); }
-Dialogs& Form::dialogs() { return *dialogs_; }
+Dialogs& Form::Dialogs() { return *dialogs_; }
 
 void Form::Wire(const std::vector<std::string_view>& inputs, std::function<void()> recalculation)
 {
@@ -114,7 +114,7 @@ void Form::Wire(const std::vector<std::string_view>& inputs, std::function<void(
         try {
             recalculation();
         } catch (const CalcFault& fault) {
-            messages_.push_back({Message::Kind::Fault, FaultBoxText(fault.message())});
+            messages_.push_back({Message::Kind::Fault, FaultBoxText(fault.Message())});
         }
     };
     for (const std::string_view input : inputs) {
@@ -131,9 +131,9 @@ void Form::Choose(const std::string& choice, int index) { Find(choices_, choice)
 std::string Form::Shown(const std::string& name) const
 {
     if (const auto label = labels_.find(name); label != labels_.end())
-        return label->second->text();
+        return label->second->Text();
     if (const auto bar = bars_.find(name); bar != bars_.end())
-        return std::to_string(bar->second->width());
+        return std::to_string(bar->second->Width());
     return Find(entries_, name).Text();
 }
 

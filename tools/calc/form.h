@@ -35,7 +35,7 @@ public:
     Choice& List(const std::string& name);   // no item chosen
     Choice& Radio(const std::string& name);  // the first button chosen
     Bar& Shape(const std::string& name);
-    Dialogs& dialogs();
+    peg::Dialogs& Dialogs();
 
     // Keeps a page struct for as long as the form lives.
     template <class Page>
@@ -56,7 +56,7 @@ public:
 
     // A label's text, an entry's text, a bar's width in pixels.
     std::string Shown(const std::string& name) const;
-    const std::vector<Message>& messages() const { return messages_; }
+    const std::vector<Message>& Messages() const { return messages_; }
 
 private:
     class FormEntry;

@@ -81,7 +81,7 @@ public:
     }
     Caption& CaptionNamed(std::string_view name) override { return form_.Label(std::string(name), Start(name)); }
     Bar& BarNamed(std::string_view name) override { return form_.Shape(std::string(name)); }
-    Dialogs& Warnings() override { return form_.dialogs(); }
+    Dialogs& Warnings() override { return form_.Dialogs(); }
 
 private:
     static std::string Start(std::string_view name)
@@ -332,8 +332,8 @@ std::vector<Page> MakePages()
 
 const std::vector<Page>& Pages()
 {
-    static const std::vector<Page> pages = MakePages();
-    return pages;
+    static const std::vector<Page> kPages = MakePages();
+    return kPages;
 }
 
 const Page* FindPage(std::string_view name)

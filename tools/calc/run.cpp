@@ -73,7 +73,7 @@ Outcome Execute(const Request& request)
             outcome.shown.push_back({&result, form.Shown(result.control),
                                      result.unitControl.empty() ? result.unit : form.Shown(result.unitControl)});
     }
-    outcome.messages = form.messages();
+    outcome.messages = form.Messages();
     const auto any = [&](Message::Kind kind) {
         return std::any_of(outcome.messages.begin(), outcome.messages.end(),
                            [kind](const Message& m) { return m.kind == kind; });

@@ -32,14 +32,14 @@ const QRegularExpression& ControlName()
 {
     // The pages' controls, and those of the windows beyond them under their
     // window's prefix.
-    static const QRegularExpression name(QStringLiteral("^(Safety)?(Edit|Label|ComboBox|RadioGroup|Shape)(\\d+)$"));
-    return name;
+    static const QRegularExpression kName(QStringLiteral("^(Safety)?(Edit|Label|ComboBox|RadioGroup|Shape)(\\d+)$"));
+    return kName;
 }
 
 std::pair<QString, int> SplitName(const QString& name)
 {
-    static const QRegularExpression parts(QStringLiteral("^(\\D*)(\\d*)$"));
-    const auto match = parts.match(name);
+    static const QRegularExpression kParts(QStringLiteral("^(\\D*)(\\d*)$"));
+    const auto match = kParts.match(name);
     return {match.captured(1), match.captured(2).isEmpty() ? -1 : match.captured(2).toInt()};
 }
 
@@ -93,10 +93,10 @@ std::optional<QString> ParseText(const QString& literal)
         if (i == literal.size())
             return std::nullopt;
         const QChar e = literal[i++];
-        static const QString plain = QStringLiteral("\"\\/bfnrt");
-        static const QString meant = QStringLiteral("\"\\/\b\f\n\r\t");
-        if (const qsizetype k = plain.indexOf(e); k >= 0) {
-            text += meant[k];
+        static const QString kPlain = QStringLiteral("\"\\/bfnrt");
+        static const QString kMeant = QStringLiteral("\"\\/\b\f\n\r\t");
+        if (const qsizetype k = kPlain.indexOf(e); k >= 0) {
+            text += kMeant[k];
             continue;
         }
         if (e != u'u')
@@ -181,8 +181,8 @@ private:
 
 std::optional<int> ParseCount(const QString& text)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
-    if (!digits.match(text).hasMatch())
+    static const QRegularExpression kDigits(QStringLiteral("^\\d{1,9}$"));
+    if (!kDigits.match(text).hasMatch())
         return std::nullopt;
     return text.toInt();
 }
@@ -222,7 +222,7 @@ Replay::State Replay::Snapshot() const
         else if (auto* box = qobject_cast<QComboBox*>(w))
             state.append(QString::number(box->currentIndex()));
         else if (auto* group = qobject_cast<RadioGroup*>(w))
-            state.append(QString::number(group->itemIndex()));
+            state.append(QString::number(group->ItemIndex()));
         else if (auto* shape = qobject_cast<Shape*>(w))
             state.append(QString::number(shape->width()));
         else
@@ -248,9 +248,9 @@ QWidget* Replay::Find(const QString& name) const
 void Replay::ShowPageOf(QWidget* widget)
 {
     PageControl* pages = form_.PageControl1();
-    for (int i = 0; i < pages->count(); ++i)
-        if (pages->page(i)->isAncestorOf(widget))
-            pages->setCurrentIndex(i);
+    for (int i = 0; i < pages->Count(); ++i)
+        if (pages->Page(i)->isAncestorOf(widget))
+            pages->SetCurrentIndex(i);
 }
 
 void Replay::Focus(QWidget* widget)
@@ -441,7 +441,7 @@ QString Replay::Click(RadioGroup* group, const Argument& argument)
     if (argument.count >= group->items().size())
         return QStringLiteral("no button %1 in '%2'").arg(argument.count).arg(Quoted(group->objectName()));
     ShowPageOf(group);
-    group->button(argument.count)->click();
+    group->Button(argument.count)->click();
     return {};
 }
 
