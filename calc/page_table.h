@@ -18,6 +18,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "core/controls.h"
 
@@ -46,6 +47,16 @@
 // A recalculation, named by its function, with the inputs whose change runs it.
 #define PEG_RECALCULATION(Page, function, ...) \
     peg::Recalculation{#function, [](const void* page) { function(*static_cast<const Page*>(page)); }, __VA_ARGS__}
+
+// A control's name, from a member of the page struct: no member, no name.
+#define PEG_MEMBER_NAME(Page, name) \
+    (static_cast<void>(std::type_identity<decltype(std::declval<const Page&>().name)>{}), #name)
+
+// A result with a fixed unit ("" for a pure number), and one whose unit the
+// recalculation writes into a label of its own, which can show `units`.
+#define PEG_RESULT(Page, label, caption, unit) peg::PageResult{PEG_MEMBER_NAME(Page, label), caption, unit, "", ""}
+#define PEG_WRITTEN_RESULT(Page, label, caption, unitLabel, units) \
+    peg::PageResult{PEG_MEMBER_NAME(Page, label), caption, "", PEG_MEMBER_NAME(Page, unitLabel), units}
 // clang-format on
 
 namespace peg {
@@ -113,6 +124,15 @@ private:
     std::size_t count_;
 };
 
+// A figure a page shows: the label it stands in, what it is, and its unit.
+struct PageResult {
+    const char* label;
+    const char* caption;    // German, as a reader of the page would name it
+    const char* unit;       // the fixed unit; "" for a pure number or a written unit
+    const char* unitLabel;  // the label the recalculation writes the unit into, or ""
+    const char* units;      // the units unitLabel can show, for people
+};
+
 struct PageTable {
     const char* form;                       // the tab page's object name, e.g. "TabSheet1"
     const char* name;                       // a short name for reports, e.g. "voltage"
@@ -120,6 +140,7 @@ struct PageTable {
     std::span<const Recalculation> recalculations;
     // The page struct over the source's controls, for `recalculations`' run.
     std::shared_ptr<const void> (*build)(ControlSource& source);
+    std::span<const PageResult> results;  // in the page's reading order
 
     // The names of the inputs, in the struct's order.
     template <class Visit>

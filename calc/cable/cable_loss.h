@@ -30,7 +30,13 @@ inline constexpr Recalculation kCableLossRecalculations[] = {
     PEG_RECALCULATION(CableLossPage, ComboBox1Change, PEG_INPUT(CableLossPage, ComboBox1),
                       PEG_INPUT(CableLossPage, ComboBox2), PEG_INPUT(CableLossPage, Edit1)),
 };
-inline constexpr PageTable kCableLossTable = {"TabSheet6", "cable", kCableLossControls, kCableLossRecalculations,
-                                              BuildShared<CableLossPage>};
+// What the page shows, in its reading order.
+inline constexpr PageResult kCableLossResults[] = {
+    PEG_RESULT(CableLossPage, Label6, "Dämpfung", "dB"),
+    PEG_RESULT(CableLossPage, Label139, "v", ""),
+    PEG_RESULT(CableLossPage, Label140, "Kapazität", "pF/m"),
+};
+inline constexpr PageTable kCableLossTable = {
+    "TabSheet6", "cable", kCableLossControls, kCableLossRecalculations, BuildShared<CableLossPage>, kCableLossResults};
 
 }  // namespace peg

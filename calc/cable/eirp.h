@@ -45,8 +45,20 @@ inline constexpr Recalculation kEirpRecalculations[] = {
                       PEG_INPUT(EirpPage, Edit2), PEG_INPUT(EirpPage, Edit3), PEG_INPUT(EirpPage, Edit4),
                       PEG_INPUT(EirpPage, RadioGroup1)),
 };
-inline constexpr PageTable kEirpTable = {"TabSheet7", "eirp", kEirpControls, kEirpRecalculations,
-                                         BuildShared<EirpPage>};
+// What the page shows, in its reading order.
+inline constexpr PageResult kEirpResults[] = {
+    PEG_RESULT(EirpPage, Label21, "Kabeldämpfung", "dB"),
+    PEG_RESULT(EirpPage, Label27, "Antennengewinn", "dBi"),
+    PEG_WRITTEN_RESULT(EirpPage, Label30, "EIRP", Label143, "W oder kW"),
+    PEG_RESULT(EirpPage, Label12, "Senderleistung", "W"),
+    PEG_RESULT(EirpPage, Label17, "Senderpegel", "dBm"),
+    PEG_RESULT(EirpPage, Label13, "Leistung hinter dem Kabel", "W"),
+    PEG_RESULT(EirpPage, Label19, "Pegel hinter dem Kabel", "dBm"),
+    PEG_RESULT(EirpPage, Label23, "ERP", "W"),
+    PEG_RESULT(EirpPage, Label25, "ERP-Pegel", "dBm"),
+};
+inline constexpr PageTable kEirpTable = {"TabSheet7",           "eirp",      kEirpControls, kEirpRecalculations,
+                                         BuildShared<EirpPage>, kEirpResults};
 
 // The steps of the chain, shared with every window that starts from the same
 // transmitter, cable and antenna, so that its figures agree digit for digit.

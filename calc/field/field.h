@@ -56,7 +56,22 @@ inline constexpr Recalculation kFieldRecalculations[] = {
     PEG_RECALCULATION(FieldPage, Edit7Change, PEG_INPUT(FieldPage, Edit7)),
     PEG_RECALCULATION(FieldPage, Edit8Change, PEG_INPUT(FieldPage, Edit8)),
 };
-inline constexpr PageTable kFieldTable = {"TabSheet9", "field", kFieldControls, kFieldRecalculations,
-                                          BuildShared<FieldPage>};
+// What the page shows, in its reading order.
+inline constexpr PageResult kFieldResults[] = {
+    PEG_RESULT(FieldPage, Label31, "E aus V/m", "dBV/m"),
+    PEG_WRITTEN_RESULT(FieldPage, Label32, "H aus V/m", Label35, "A/m oder mA/m"),
+    PEG_RESULT(FieldPage, Label33, "H aus V/m", "dBmA/m"),
+    PEG_RESULT(FieldPage, Label37, "H aus A/m", "dBmA/m"),
+    PEG_WRITTEN_RESULT(FieldPage, Label38, "E aus A/m", Label41, "V/m oder mV/m"),
+    PEG_RESULT(FieldPage, Label39, "E aus A/m", "dBV/m"),
+    PEG_WRITTEN_RESULT(FieldPage, Label43, "E aus dBV/m", Label46, "V/m oder mV/m"),
+    PEG_WRITTEN_RESULT(FieldPage, Label44, "H aus dBV/m", Label47, "A/m oder mA/m"),
+    PEG_RESULT(FieldPage, Label45, "H aus dBV/m", "dBmA/m"),
+    PEG_WRITTEN_RESULT(FieldPage, Label49, "H aus dBmA/m", Label52, "A/m oder mA/m"),
+    PEG_WRITTEN_RESULT(FieldPage, Label50, "E aus dBmA/m", Label53, "V/m oder mV/m"),
+    PEG_RESULT(FieldPage, Label51, "E aus dBmA/m", "dBV/m"),
+};
+inline constexpr PageTable kFieldTable = {
+    "TabSheet9", "field", kFieldControls, kFieldRecalculations, BuildShared<FieldPage>, kFieldResults};
 
 }  // namespace peg

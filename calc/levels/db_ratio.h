@@ -25,7 +25,12 @@ PEG_PAGE_CONTROLS(DbRatioPage, PEG_DB_RATIO_CONTROLS, kDbRatioControls)
 inline constexpr Recalculation kDbRatioRecalculations[] = {
     PEG_RECALCULATION(DbRatioPage, Edit22Change, PEG_INPUT(DbRatioPage, Edit22)),
 };
-inline constexpr PageTable kDbRatioTable = {"TabSheet2", "dB", kDbRatioControls, kDbRatioRecalculations,
-                                            BuildShared<DbRatioPage>};
+// What the page shows, in its reading order.
+inline constexpr PageResult kDbRatioResults[] = {
+    PEG_RESULT(DbRatioPage, Label125, "Leistungsverhältnis", ""),
+    PEG_RESULT(DbRatioPage, Label126, "Spannungsverhältnis", ""),
+};
+inline constexpr PageTable kDbRatioTable = {
+    "TabSheet2", "dB", kDbRatioControls, kDbRatioRecalculations, BuildShared<DbRatioPage>, kDbRatioResults};
 
 }  // namespace peg

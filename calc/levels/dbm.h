@@ -27,6 +27,14 @@ PEG_PAGE_CONTROLS(DbmPage, PEG_DBM_CONTROLS, kDbmControls)
 inline constexpr Recalculation kDbmRecalculations[] = {
     PEG_RECALCULATION(DbmPage, Edit23Change, PEG_INPUT(DbmPage, Edit23)),
 };
-inline constexpr PageTable kDbmTable = {"TabSheet3", "dBm", kDbmControls, kDbmRecalculations, BuildShared<DbmPage>};
+// What the page shows, in its reading order.
+inline constexpr PageResult kDbmResults[] = {
+    PEG_WRITTEN_RESULT(DbmPage, Label130, "Leistung", Label132,
+                       "kW, W, mW, µW, nW oder pW; außerhalb des Bereichs „> 1 Megawatt“ oder „<< 1 Picowatt“"),
+    PEG_WRITTEN_RESULT(DbmPage, Label131, "Spannung an 50 Ohm", Label133,
+                       "kV, V, mV oder µV; außerhalb des Bereichs kV oder nV"),
+};
+inline constexpr PageTable kDbmTable = {"TabSheet3",          "dBm",      kDbmControls, kDbmRecalculations,
+                                        BuildShared<DbmPage>, kDbmResults};
 
 }  // namespace peg

@@ -30,7 +30,15 @@ PEG_PAGE_CONTROLS(DbuvPage, PEG_DBUV_CONTROLS, kDbuvControls)
 inline constexpr Recalculation kDbuvRecalculations[] = {
     PEG_RECALCULATION(DbuvPage, Edit24Change, PEG_INPUT(DbuvPage, Edit24), PEG_INPUT(DbuvPage, RadioGroup4)),
 };
-inline constexpr PageTable kDbuvTable = {"TabSheet4", "dBuV", kDbuvControls, kDbuvRecalculations,
-                                         BuildShared<DbuvPage>};
+// What the page shows, in its reading order.
+inline constexpr PageResult kDbuvResults[] = {
+    PEG_WRITTEN_RESULT(DbuvPage, Label136, "Spannung", Label137,
+                       "V, mV, µV oder nV; außerhalb des Bereichs „> 1 kV“ oder „< 0.1 nV“"),
+    PEG_RESULT(DbuvPage, Shape1, "S-Meter bis S9", "px"),
+    PEG_RESULT(DbuvPage, Shape2, "S-Meter über S9", "px"),
+    PEG_RESULT(DbuvPage, Label150, "S-Meter", ""),
+};
+inline constexpr PageTable kDbuvTable = {"TabSheet4",           "dBuV",      kDbuvControls, kDbuvRecalculations,
+                                         BuildShared<DbuvPage>, kDbuvResults};
 
 }  // namespace peg

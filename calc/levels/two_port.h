@@ -33,7 +33,13 @@ inline constexpr Recalculation kTwoPortRecalculations[] = {
     PEG_RECALCULATION(TwoPortPage, Edit20Change, PEG_INPUT(TwoPortPage, Edit20), PEG_INPUT(TwoPortPage, Edit21),
                       PEG_INPUT(TwoPortPage, RadioGroup3)),
 };
-inline constexpr PageTable kTwoPortTable = {"TabSheet10", "two-port", kTwoPortControls, kTwoPortRecalculations,
-                                            BuildShared<TwoPortPage>};
+// What the page shows, in its reading order.
+inline constexpr PageResult kTwoPortResults[] = {
+    PEG_WRITTEN_RESULT(TwoPortPage, Label118, "Eingang", Label114, "dBm oder dBµV"),
+    PEG_RESULT(TwoPortPage, Label120, "a", "dB"),
+    PEG_WRITTEN_RESULT(TwoPortPage, Label113, "Ausgang", Label119, "dBm oder dBµV"),
+};
+inline constexpr PageTable kTwoPortTable = {
+    "TabSheet10", "two-port", kTwoPortControls, kTwoPortRecalculations, BuildShared<TwoPortPage>, kTwoPortResults};
 
 }  // namespace peg

@@ -30,7 +30,13 @@ inline constexpr Recalculation kVoltageRecalculations[] = {
     PEG_RECALCULATION(VoltagePage, Edit18Change, PEG_INPUT(VoltagePage, Edit18), PEG_INPUT(VoltagePage, Edit19),
                       PEG_INPUT(VoltagePage, RadioGroup2)),
 };
-inline constexpr PageTable kVoltageTable = {"TabSheet1", "voltage", kVoltageControls, kVoltageRecalculations,
-                                            BuildShared<VoltagePage>};
+// What the page shows, in its reading order.
+inline constexpr PageResult kVoltageResults[] = {
+    PEG_RESULT(VoltagePage, Label104, "Spannungspegel", "dBµV"),
+    PEG_WRITTEN_RESULT(VoltagePage, Label106, "Leistung", Label107, "kW, W, mW, µW, nW oder pW"),
+    PEG_RESULT(VoltagePage, Label108, "Leistungspegel", "dBm"),
+};
+inline constexpr PageTable kVoltageTable = {
+    "TabSheet1", "voltage", kVoltageControls, kVoltageRecalculations, BuildShared<VoltagePage>, kVoltageResults};
 
 }  // namespace peg

@@ -109,4 +109,25 @@ FieldLimits LimitsAt(Real megahertz);
 // The column of the cable table for a frequency, -1 when it holds none.
 int TableColumnOf(Real megahertz);
 
+// What the window shows, in its reading order.
+inline constexpr PageResult kSafetyResults[] = {
+    PEG_RESULT(SafetyPage, SafetyLabel1, "Kabeldämpfung", "dB"),
+    PEG_RESULT(SafetyPage, SafetyLabel2, "Dämpfung", ""),
+    PEG_RESULT(SafetyPage, SafetyLabel3, "Antennengewinn", "dBi"),
+    PEG_WRITTEN_RESULT(SafetyPage, SafetyLabel5, "EIRP (Spitze)", SafetyLabel4, "W oder kW"),
+    PEG_RESULT(SafetyPage, SafetyLabel6, "ERP (Spitze)", "W"),
+    PEG_RESULT(SafetyPage, SafetyLabel7, "EIRP gemittelt", "W"),
+    PEG_RESULT(SafetyPage, SafetyLabel8, "ERP gemittelt", "W"),
+    PEG_RESULT(SafetyPage, SafetyLabel9, "E in V/m, Anhang 1b", ""),
+    PEG_RESULT(SafetyPage, SafetyLabel10, "H in A/m, Anhang 1b", ""),
+    PEG_RESULT(SafetyPage, SafetyLabel11, "E in V/m, Anhang 1a", ""),
+    PEG_RESULT(SafetyPage, SafetyLabel12, "H in A/m, Anhang 1a", ""),
+    PEG_RESULT(SafetyPage, SafetyLabel13, "Abstand für E", "m"),
+    PEG_RESULT(SafetyPage, SafetyLabel14, "Abstand für H", "m"),
+    PEG_RESULT(SafetyPage, SafetyLabel15, "Sicherheitsabstand", "m"),
+    PEG_RESULT(SafetyPage, SafetyLabel16, "Nahfeldgrenze λ/(2π)", "m"),
+    PEG_RESULT(SafetyPage, SafetyLabel17, "Nahfeld", ""),
+    PEG_RESULT(SafetyPage, SafetyLabel18, "Anzeige nach § 9 BEMFV", ""),
+};
+
 }  // namespace peg

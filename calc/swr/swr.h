@@ -63,6 +63,17 @@ inline constexpr Recalculation kSwrRecalculations[] = {
     PEG_RECALCULATION(SwrPage, Edit15Change, PEG_INPUT(SwrPage, Edit15), PEG_INPUT(SwrPage, Edit16)),
     PEG_RECALCULATION(SwrPage, Edit17Change, PEG_INPUT(SwrPage, Edit17)),
 };
-inline constexpr PageTable kSwrTable = {"TabSheet8", "swr", kSwrControls, kSwrRecalculations, BuildShared<SwrPage>};
+// What the page shows, in its reading order.
+inline constexpr PageResult kSwrResults[] = {
+    PEG_RESULT(SwrPage, Label29, "s aus U", ""),   PEG_RESULT(SwrPage, Label56, "r aus U", ""),
+    PEG_RESULT(SwrPage, Label57, "a aus U", "dB"), PEG_RESULT(SwrPage, Label66, "s aus R", ""),
+    PEG_RESULT(SwrPage, Label67, "r aus R", ""),   PEG_RESULT(SwrPage, Label68, "a aus R", "dB"),
+    PEG_RESULT(SwrPage, Label79, "R1", ""),        PEG_RESULT(SwrPage, Label80, "R2", ""),
+    PEG_RESULT(SwrPage, Label73, "s aus r", ""),   PEG_RESULT(SwrPage, Label96, "a aus r", "dB"),
+    PEG_RESULT(SwrPage, Label76, "r aus s", ""),   PEG_RESULT(SwrPage, Label97, "a aus s", "dB"),
+    PEG_RESULT(SwrPage, Label86, "s aus a", ""),   PEG_RESULT(SwrPage, Label87, "r aus a", ""),
+};
+inline constexpr PageTable kSwrTable = {"TabSheet8",          "swr",      kSwrControls, kSwrRecalculations,
+                                        BuildShared<SwrPage>, kSwrResults};
 
 }  // namespace peg

@@ -3,6 +3,7 @@
 // window and every rig wire their pages, and the real window, each against
 // the list written down by hand in page_list.h.
 #include <QLabel>
+#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
@@ -79,6 +80,37 @@ private slots:
                     QVERIFY2(controls.contains(input), qPrintable(input));
                 QVERIFY2(controls.contains(QString::fromLatin1(hand.result)), hand.result);
             }
+        }
+    }
+
+    // Every result of a table stands on its page; a unit the recalculation
+    // writes has a label of its own on the page, which starts with one of the
+    // units the table names; each recalculation's result in the list is one
+    // of the table's results.
+    void resultsStandOnTheirPage()
+    {
+        Window w;
+        for (std::size_t p = 0; p < kPageList.size(); ++p) {
+            const peg::PageTable& table = *peg::kPageTables[p];
+            auto* page = w.Find<QWidget>(table.form);
+            QStringList labels;
+            for (const peg::PageResult& result : table.results) {
+                const QString label = QString::fromLatin1(result.label);
+                labels << label;
+                QVERIFY2(page->findChild<QWidget*>(label), qPrintable(label));
+                QVERIFY2(*result.caption != '\0', qPrintable(label));
+                const QString unitLabel = QString::fromLatin1(result.unitLabel);
+                if (unitLabel.isEmpty())
+                    continue;
+                QCOMPARE(QString::fromUtf8(result.unit), QString());
+                auto* unit = page->findChild<QLabel*>(unitLabel);
+                QVERIFY2(unit, qPrintable(unitLabel));
+                const QStringList units =
+                    QString::fromUtf8(result.units).split(QRegularExpression(QStringLiteral(",? oder |, |; ")));
+                QVERIFY2(units.contains(unit->text()), qPrintable(unitLabel + QStringLiteral(": ") + unit->text()));
+            }
+            for (const HandRecalculation& recalculation : kPageList[p].recalculations)
+                QVERIFY2(labels.contains(QString::fromLatin1(recalculation.result)), recalculation.result);
         }
     }
 

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
+#include <span>
+#include <stdexcept>
 
 #include "calc/cable/cable_loss.h"
 #include "calc/cable/cable_table.h"
@@ -45,14 +49,29 @@ Input ItemOption(std::string control, std::vector<std::string> options, std::str
     return {Kind::List, std::move(control), std::move(options), std::move(metavar), std::move(help),
             -1,         std::move(items)};
 }
-Result Fixed(std::string control, std::string caption, std::string unit)
+
+// A group of inputs with the results it brings, as the page's table has
+// them: those labels, or all the page shows.
+Group Shows(std::span<const PageResult> table, std::vector<std::string> inputs,
+            std::initializer_list<std::string_view> labels = {})
 {
-    return {std::move(control), std::move(caption), std::move(unit), "", ""};
-}
-// A result whose unit a recalculation writes into a label of its own.
-Result Written(std::string control, std::string caption, std::string unitControl, std::string units)
-{
-    return {std::move(control), std::move(caption), "", std::move(unitControl), std::move(units)};
+    Group group{std::move(inputs), {}};
+    std::vector<std::string_view> wanted(labels);
+    if (wanted.empty())
+        for (const PageResult& result : table)
+            wanted.emplace_back(result.label);
+    for (const std::string_view label : wanted) {
+        const auto result =
+            std::find_if(table.begin(), table.end(), [label](const PageResult& r) { return label == r.label; });
+        if (result == table.end())
+            throw std::logic_error("no result " + std::string(label) + " in the page's table");
+        group.results.push_back(Result{.control = result->label,
+                                       .caption = result->caption,
+                                       .unit = result->unit,
+                                       .unitControl = result->unitLabel,
+                                       .units = result->units});
+    }
+    return group;
 }
 
 std::vector<std::string> CableNames()
@@ -101,12 +120,12 @@ private:
 };
 
 // A page of the window: its struct over the form's controls, wired from its table.
-template <const PageTable& kTable>
+template <const PageTable& Table>
 void BuildFromTable(Form& f)
 {
     StartingControls controls(f);
-    const void* page = f.Keep(kTable.build(controls)).get();
-    for (const Recalculation& recalculation : kTable.recalculations) {
+    const void* page = f.Keep(Table.build(controls)).get();
+    for (const Recalculation& recalculation : Table.recalculations) {
         std::vector<std::string_view> inputs;
         for (const PageInput& input : recalculation.Inputs())
             inputs.emplace_back(input.name);
@@ -139,10 +158,7 @@ std::vector<Page> MakePages()
                     Flag("RadioGroup2", {"--ueff", "--rms"}, 2, "U ist der Effektivwert"),
                     Option("Edit19", {"--ohm", "--widerstand"}, "R", "Widerstand in Ohm (die Karte: 50)")},
          .keyboardOrder = {"Edit18", "RadioGroup2", "Edit19"},
-         .groups = {{{"Edit18", "RadioGroup2", "Edit19"},
-                     {Fixed("Label104", "Spannungspegel", "dBµV"),
-                      Written("Label106", "Leistung", "Label107", "kW, W, mW, µW, nW oder pW"),
-                      Fixed("Label108", "Leistungspegel", "dBm")}}},
+         .groups = {Shows(kVoltageResults, {"Edit18", "RadioGroup2", "Edit19"})},
          .build = BuildFromTable<kVoltageTable>,
          .notes = ""},
         {.names = {"vierpol", "twoport"},
@@ -154,9 +170,7 @@ std::vector<Page> MakePages()
                     Option("Edit21", {"--eingang", "--in"}, "WERT", "Wert am Eingang, in W oder V"),
                     Option("Edit20", {"--ausgang", "--out"}, "WERT", "Wert am Ausgang, in W oder V")},
          .keyboardOrder = {"RadioGroup3", "Edit21", "Edit20"},
-         .groups = {{{"RadioGroup3", "Edit21", "Edit20"},
-                     {Written("Label118", "Eingang", "Label114", "dBm oder dBµV"), Fixed("Label120", "a", "dB"),
-                      Written("Label113", "Ausgang", "Label119", "dBm oder dBµV")}}},
+         .groups = {Shows(kTwoPortResults, {"RadioGroup3", "Edit21", "Edit20"})},
          .build = BuildFromTable<kTwoPortTable>,
          .notes = ""},
         {.names = {"db", "ratio"},
@@ -164,8 +178,7 @@ std::vector<Page> MakePages()
          .summary = "dB als Leistungs- und Spannungsverhältnis 1:n",
          .inputs = {Positional("Edit22", "DB", "Pegelunterschied in dB (-120 ... 120)")},
          .keyboardOrder = {"Edit22"},
-         .groups = {{{"Edit22"},
-                     {Fixed("Label125", "Leistungsverhältnis", ""), Fixed("Label126", "Spannungsverhältnis", "")}}},
+         .groups = {Shows(kDbRatioResults, {"Edit22"})},
          .build = BuildFromTable<kDbRatioTable>,
          .notes = "Die Verhältnisse sind das n in 1:n, mit dem Dezimaltrennzeichen des Laufs (Punkt, mit --komma "
                   "Komma) wie im Fenster das des Systems."},
@@ -174,11 +187,7 @@ std::vector<Page> MakePages()
          .summary = "dBm als Leistung und als Spannung an 50 Ohm",
          .inputs = {Positional("Edit23", "DBM", "Pegel in dBm (-130 ... 90)")},
          .keyboardOrder = {"Edit23"},
-         .groups = {{{"Edit23"},
-                     {Written("Label130", "Leistung", "Label132",
-                              "kW, W, mW, µW, nW oder pW; außerhalb des Bereichs „> 1 Megawatt“ oder „<< 1 Picowatt“"),
-                      Written("Label131", "Spannung an 50 Ohm", "Label133",
-                              "kV, V, mV oder µV; außerhalb des Bereichs kV oder nV")}}},
+         .groups = {Shows(kDbmResults, {"Edit23"})},
          .build = BuildFromTable<kDbmTable>,
          .notes = ""},
         {.names = {"dbuv", "dbµv"},
@@ -188,11 +197,7 @@ std::vector<Page> MakePages()
                     Flag("RadioGroup4", {"--hf"}, 0, "S-Meter für HF, S9 = 50 µV (so startet die Karte)"),
                     Flag("RadioGroup4", {"--vhf"}, 1, "S-Meter ab VHF, S9 = 5 µV")},
          .keyboardOrder = {"Edit24", "RadioGroup4"},
-         .groups = {{{"Edit24", "RadioGroup4"},
-                     {Written("Label136", "Spannung", "Label137",
-                              "V, mV, µV oder nV; außerhalb des Bereichs „> 1 kV“ oder „< 0.1 nV“"),
-                      Fixed("Shape1", "S-Meter bis S9", "px"), Fixed("Shape2", "S-Meter über S9", "px"),
-                      Fixed("Label150", "S-Meter", "")}}},
+         .groups = {Shows(kDbuvResults, {"Edit24", "RadioGroup4"})},
          .build = BuildFromTable<kDbuvTable>,
          .notes = "Das S-Meter sind zwei Balken: der grüne wächst um 30 px je S-Stufe von S0 bis S9 (270 px), der rote "
                   "um 3 px je dB über S9 bis S9 +60 dB (180 px); darüber steht „over“."},
@@ -203,9 +208,7 @@ std::vector<Page> MakePages()
                     Item("ComboBox2", "MHZ", "Frequenz in MHz", frequencies),
                     Option("Edit1", {"--laenge", "--länge", "--length"}, "L", "Länge in m")},
          .keyboardOrder = {"ComboBox1", "ComboBox2", "Edit1"},
-         .groups = {{{"ComboBox1", "ComboBox2", "Edit1"},
-                     {Fixed("Label6", "Dämpfung", "dB"), Fixed("Label139", "v", ""),
-                      Fixed("Label140", "Kapazität", "pF/m")}}},
+         .groups = {Shows(kCableLossResults, {"ComboBox1", "ComboBox2", "Edit1"})},
          .build = BuildFromTable<kCableLossTable>,
          .notes = ""},
         {.names = {"eirp", "erp"},
@@ -219,12 +222,9 @@ std::vector<Page> MakePages()
                     Flag("RadioGroup1", {"--dbd"}, 0, "G ist in dBd (so startet die Karte)"),
                     Flag("RadioGroup1", {"--dbi"}, 1, "G ist in dBi")},
          .keyboardOrder = {"ComboBox3", "Edit2", "ComboBox4", "Edit3", "Edit4", "RadioGroup1"},
-         .groups = {{{"ComboBox3", "Edit2", "ComboBox4", "Edit3", "Edit4", "RadioGroup1"},
-                     {Fixed("Label21", "Kabeldämpfung", "dB"), Fixed("Label27", "Antennengewinn", "dBi"),
-                      Written("Label30", "EIRP", "Label143", "W oder kW"), Fixed("Label12", "Senderleistung", "W"),
-                      Fixed("Label17", "Senderpegel", "dBm"), Fixed("Label13", "Leistung hinter dem Kabel", "W"),
-                      Fixed("Label19", "Pegel hinter dem Kabel", "dBm"), Fixed("Label23", "ERP", "W"),
-                      Fixed("Label25", "ERP-Pegel", "dBm")}}},
+         .groups = {Shows(
+             kEirpResults, {"ComboBox3", "Edit2", "ComboBox4", "Edit3", "Edit4", "RadioGroup1"},
+             {"Label21", "Label27", "Label30", "Label12", "Label17", "Label13", "Label19", "Label23", "Label25"})},
          .build = BuildFromTable<kEirpTable>,
          .notes = "Mit --dbi zeigt das Antennengewinn-Feld den eingegebenen Text selbst."},
         {.names = {"swr", "swv"},
@@ -241,15 +241,12 @@ std::vector<Page> MakePages()
                     Option("Edit14", {"--s", "--vswr"}, "S", "Stehwellenverhältnis s (1 ...)"),
                     Option("Edit17", {"--a", "--rl"}, "A", "Rückflußdämpfung a in dB (0 ...)")},
          .keyboardOrder = {"Edit9", "Edit10", "Edit11", "Edit12", "Edit15", "Edit16", "Edit13", "Edit14", "Edit17"},
-         .groups =
-             {{{"Edit9", "Edit10"},
-               {Fixed("Label29", "s aus U", ""), Fixed("Label56", "r aus U", ""), Fixed("Label57", "a aus U", "dB")}},
-              {{"Edit11", "Edit12"},
-               {Fixed("Label66", "s aus R", ""), Fixed("Label67", "r aus R", ""), Fixed("Label68", "a aus R", "dB")}},
-              {{"Edit15", "Edit16"}, {Fixed("Label79", "R1", ""), Fixed("Label80", "R2", "")}},
-              {{"Edit13"}, {Fixed("Label73", "s aus r", ""), Fixed("Label96", "a aus r", "dB")}},
-              {{"Edit14"}, {Fixed("Label76", "r aus s", ""), Fixed("Label97", "a aus s", "dB")}},
-              {{"Edit17"}, {Fixed("Label86", "s aus a", ""), Fixed("Label87", "r aus a", "")}}},
+         .groups = {Shows(kSwrResults, {"Edit9", "Edit10"}, {"Label29", "Label56", "Label57"}),
+                    Shows(kSwrResults, {"Edit11", "Edit12"}, {"Label66", "Label67", "Label68"}),
+                    Shows(kSwrResults, {"Edit15", "Edit16"}, {"Label79", "Label80"}),
+                    Shows(kSwrResults, {"Edit13"}, {"Label73", "Label96"}),
+                    Shows(kSwrResults, {"Edit14"}, {"Label76", "Label97"}),
+                    Shows(kSwrResults, {"Edit17"}, {"Label86", "Label87"})},
          .build = BuildFromTable<kSwrTable>,
          .notes =
              "Jede der sechs Gruppen der Karte rechnet für sich; gezeigt werden die Gruppen, zu denen eine Eingabe "
@@ -263,21 +260,10 @@ std::vector<Page> MakePages()
                     Option("Edit7", {"--dbvm"}, "E", "elektrische Feldstärke in dBV/m (-60 ... 180)"),
                     Option("Edit8", {"--dbmam"}, "H", "magnetische Feldstärke in dBmA/m (-60 ... 180)")},
          .keyboardOrder = {"Edit5", "Edit6", "Edit7", "Edit8"},
-         .groups =
-             {{{"Edit5"},
-               {Fixed("Label31", "E aus V/m", "dBV/m"), Written("Label32", "H aus V/m", "Label35", "A/m oder mA/m"),
-                Fixed("Label33", "H aus V/m", "dBmA/m")}},
-              {{"Edit6"},
-               {Fixed("Label37", "H aus A/m", "dBmA/m"), Written("Label38", "E aus A/m", "Label41", "V/m oder mV/m"),
-                Fixed("Label39", "E aus A/m", "dBV/m")}},
-              {{"Edit7"},
-               {Written("Label43", "E aus dBV/m", "Label46", "V/m oder mV/m"),
-                Written("Label44", "H aus dBV/m", "Label47", "A/m oder mA/m"),
-                Fixed("Label45", "H aus dBV/m", "dBmA/m")}},
-              {{"Edit8"},
-               {Written("Label49", "H aus dBmA/m", "Label52", "A/m oder mA/m"),
-                Written("Label50", "E aus dBmA/m", "Label53", "V/m oder mV/m"),
-                Fixed("Label51", "E aus dBmA/m", "dBV/m")}}},
+         .groups = {Shows(kFieldResults, {"Edit5"}, {"Label31", "Label32", "Label33"}),
+                    Shows(kFieldResults, {"Edit6"}, {"Label37", "Label38", "Label39"}),
+                    Shows(kFieldResults, {"Edit7"}, {"Label43", "Label44", "Label45"}),
+                    Shows(kFieldResults, {"Edit8"}, {"Label49", "Label50", "Label51"})},
          .build = BuildFromTable<kFieldTable>,
          .notes = "Jede der vier Gruppen der Karte rechnet für sich; gezeigt werden die Gruppen, zu denen eine Eingabe "
                   "angegeben ist. Die Einheiten V/m und A/m wechseln unter 1 auf mV/m und mA/m."},
@@ -306,19 +292,9 @@ std::vector<Page> MakePages()
                            "Zeitfaktor: Sendeanteil in 6 Minuten, 0 ... 1 (ohne Angabe 1)")},
          .keyboardOrder = {"SafetyEdit1", "SafetyEdit2", "SafetyComboBox2", "SafetyEdit3", "SafetyEdit4", "SafetyEdit5",
                            "SafetyRadioGroup1", "SafetyRadioGroup2", "SafetyEdit6", "SafetyEdit7"},
-         .groups = {{{"SafetyEdit1", "SafetyEdit2", "SafetyComboBox2", "SafetyEdit3", "SafetyEdit4", "SafetyEdit5",
-                      "SafetyRadioGroup1", "SafetyRadioGroup2", "SafetyEdit6", "SafetyEdit7"},
-                     {Fixed("SafetyLabel1", "Kabeldämpfung", "dB"), Fixed("SafetyLabel2", "Dämpfung", ""),
-                      Fixed("SafetyLabel3", "Antennengewinn", "dBi"),
-                      Written("SafetyLabel5", "EIRP (Spitze)", "SafetyLabel4", "W oder kW"),
-                      Fixed("SafetyLabel6", "ERP (Spitze)", "W"), Fixed("SafetyLabel7", "EIRP gemittelt", "W"),
-                      Fixed("SafetyLabel8", "ERP gemittelt", "W"), Fixed("SafetyLabel9", "E in V/m, Anhang 1b", ""),
-                      Fixed("SafetyLabel10", "H in A/m, Anhang 1b", ""),
-                      Fixed("SafetyLabel11", "E in V/m, Anhang 1a", ""),
-                      Fixed("SafetyLabel12", "H in A/m, Anhang 1a", ""), Fixed("SafetyLabel13", "Abstand für E", "m"),
-                      Fixed("SafetyLabel14", "Abstand für H", "m"), Fixed("SafetyLabel15", "Sicherheitsabstand", "m"),
-                      Fixed("SafetyLabel16", "Nahfeldgrenze λ/(2π)", "m"), Fixed("SafetyLabel17", "Nahfeld", ""),
-                      Fixed("SafetyLabel18", "Anzeige nach § 9 BEMFV", "")}}},
+         .groups = {Shows(kSafetyResults,
+                          {"SafetyEdit1", "SafetyEdit2", "SafetyComboBox2", "SafetyEdit3", "SafetyEdit4", "SafetyEdit5",
+                           "SafetyRadioGroup1", "SafetyRadioGroup2", "SafetyEdit6", "SafetyEdit7"})},
          .build = BuildSafety,
          .notes = "Das Fenster „Sicherheitsabstand (BEMFV)“ im Menü Extras. Grenzwerte der 26. BImSchV, Anhang 1b "
                   "(gemittelt über 6 Minuten, mit der EIRP mal Betriebsart- und Zeitfaktor) und von 0,1 bis 10 MHz "
