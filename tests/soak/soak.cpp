@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <malloc.h>
 #include <map>
 #include <random>
@@ -445,12 +446,26 @@ private:
     long count_ = 0;  // lines run
 };
 
-long ResidentKiB()
+// Resident memory in KiB from /proc/self/status: the whole, and the part the
+// program allocated itself (anonymous); the rest is pages of mapped files,
+// mostly the libraries' code as it is first run.
+struct Resident {
+    long total = 0;
+    long anonymous = 0;
+};
+
+Resident ResidentKiB()
 {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    std::ifstream status("/proc/self/status");
+    Resident resident;
+    for (std::string key; status >> key;) {
+        if (key == "VmRSS:")
+            status >> resident.total;
+        else if (key == "RssAnon:")
+            status >> resident.anonymous;
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return resident;
 }
 
 }  // namespace
@@ -483,26 +498,31 @@ int main(int argc, char* argv[])
     session.sessionFile = sessionFile;
 
     const long warmUp = std::max(1L, actions / 20);
-    long startKiB = 0;
+    Resident start;
     double startHeap = 0;
+    const auto megabytes = [](long kib) { return double(kib) / 1024; };
     for (long i = 0; i < actions; ++i) {
         session.Step();
         if (i + 1 == warmUp) {
-            startKiB = ResidentKiB();
+            start = ResidentKiB();
             startHeap = double(mallinfo2().uordblks);
         }
-        if (every > 0 && (i + 1) % every == 0)
-            std::printf("soak: after %ld actions: heap in use %.2f MB, resident %.1f MB\n", i + 1,
-                        double(mallinfo2().uordblks) / 1048576, double(ResidentKiB()) / 1024);
+        if (every > 0 && (i + 1) % every == 0) {
+            const Resident now = ResidentKiB();
+            std::printf("soak: after %ld actions: heap in use %.2f MB, resident %.1f MB (anonymous %.1f MB)\n", i + 1,
+                        double(mallinfo2().uordblks) / 1048576, megabytes(now.total), megabytes(now.anonymous));
+        }
     }
-    const long endKiB = ResidentKiB();
+    const Resident end = ResidentKiB();
     std::printf("soak: heap in use %.1f MB after the warm-up, %.1f MB at the end\n", startHeap / 1048576,
                 double(mallinfo2().uordblks) / 1048576);
     std::printf("soak: seed %llu, %ld actions, %ld refused lines, %ld boxes, %ld results compared\n",
                 static_cast<unsigned long long>(seed), actions, session.refused, session.boxes, session.compared);
+    const auto growth = [](long from, long to) { return 100.0 * double(to - from) / double(from); };
     std::printf("soak: resident memory %.1f MB after %ld actions, %.1f MB at the end (%+.1f %%)\n",
-                double(startKiB) / 1024, warmUp, double(endKiB) / 1024,
-                100.0 * double(endKiB - startKiB) / double(startKiB));
+                megabytes(start.total), warmUp, megabytes(end.total), growth(start.total, end.total));
+    std::printf("soak: of it anonymous %.1f MB after the warm-up, %.1f MB at the end (%+.1f %%)\n",
+                megabytes(start.anonymous), megabytes(end.anonymous), growth(start.anonymous, end.anonymous));
     session.WriteSession();
     return 0;
 }
