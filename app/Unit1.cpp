@@ -12,6 +12,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "Unit2.h"
 #include "core/fault.h"
@@ -33,6 +36,23 @@
 #include "widgets/program_icon.h"
 
 namespace peg {
+
+namespace {
+
+// glibc keeps freed memory for reuse, at the top of its heap up to twice the
+// largest block freed: megabytes once an entry has held a long text, whose
+// layout takes a few buffers of that size at every key. Turning the page is
+// a pause in the work, and the free pages go back to the system there
+// (about 60 us), not at every key, where taking them afresh would make each
+// key in a long text two to three times slower.
+void GiveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 TForm1::TForm1(Platform platform, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -56,6 +76,7 @@ TForm1::TForm1(Platform platform, QWidget* parent)
     pageControl_->setProperty("helpContext", 12);
     pageControl_->setGeometry(8, 0, 601, 241);
     connect(pageControl_, &PageControl::pagesWanted, this, &TForm1::FinishPages);
+    connect(pageControl_, &PageControl::pageTurned, this, &GiveBackFreedMemory, Qt::QueuedConnection);
     keyFilter_ = new DecimalKeyFilterObject(this);
 
     BuildMenu();

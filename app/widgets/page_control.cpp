@@ -262,6 +262,7 @@ PageControl::PageControl(QWidget* parent) : QWidget(parent), rows_(new TabRows(t
             focus.setChild(index);
             QAccessible::updateAccessibility(&focus);
         }
+        emit pageTurned(index);
     });
     // The keys every tabbed program has, wherever the focus is in the
     // window: Ctrl+Tab and Ctrl+PgDn to the next page, Ctrl+Shift+Tab and

@@ -44,6 +44,8 @@ public:
 signals:
     // Turning to a reserved tab: the owner adds the pages still missing.
     void pagesWanted();  // NOLINT(readability-identifier-naming): a signal, in Qt's camelCase
+    // Another page shows, by the user or by the program.
+    void pageTurned(int index);  // NOLINT(readability-identifier-naming): a signal, in Qt's camelCase
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
