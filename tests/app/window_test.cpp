@@ -13,7 +13,11 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
+#include <cstdlib>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "Unit2.h"
 #include "core/fault.h"
@@ -383,6 +387,28 @@ private slots:
         w.form->PageControl1()->SetCurrentIndex(0);
         QCOMPARE(w.Find<QLabel>("Label104")->text(), QStringLiteral("120.00"));
         QCOMPARE(w.Find<QLabel>("Label106")->text(), QStringLiteral("2.5"));
+    }
+
+    // A long text in an entry is laid out in buffers of megabytes at every
+    // key; once glibc has served a block that large from a mapping and freed
+    // it, it takes the next ones from the top of its heap and keeps them
+    // there when freed. A turn of the page gives them back.
+    void turningThePageGivesFreedHeapBack()
+    {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("glibc's own heap only");
+#else
+        Window w;
+        constexpr std::size_t kMiB = std::size_t{1} << 20;
+        void* volatile block = std::malloc(16 * kMiB);  // volatile: the pair is not optimised away
+        std::free(block);
+        block = std::malloc(8 * kMiB);
+        std::free(block);
+        QVERIFY2(mallinfo2().keepcost >= 8 * kMiB, "the freed block stays on the heap");
+        w.form->PageControl1()->SetCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QCOMPARE_LT(mallinfo2().keepcost, kMiB);
+#endif
     }
 };
 
