@@ -135,6 +135,8 @@ md += ["", "## Soak", "", f"`pegulator-soak --seed 2 --actions {soak_actions} --
        "RelWithDebInfo build: the heap in use and the resident memory along the session, then after the warm-up "
        "and at the end.", "", "```"]
 md += [l.rstrip() for l in open(f"{out}/soak.txt")] + ["```", ""]
+if os.path.exists("docs/soak-runs.md"):  # earlier runs and findings, kept by hand like the fuzzers' long runs
+    md += [open("docs/soak-runs.md").read().rstrip(), ""]
 open("docs/performance.md", "w").write("\n".join(md))
 print("\n".join(md))
 PY
