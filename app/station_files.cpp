@@ -198,6 +198,17 @@ StationFile::Saved StationFile::Save(const Station& station, const QString& path
     };
     if (path.isEmpty())
         return failed(QStringLiteral("Es ist kein Dateiname angegeben"));
+    // Only bytes that read back as this very station are written: a text
+    // longer than the reader takes, or a row too many, would leave a file
+    // that no Pegulator opens again.
+    const std::string bytes = WriteStationFile(station);
+    if (const StationFileRead back = ReadStationFile(bytes); back.error || !(back.station == station)) {
+        QString reason = back.error ? QString::fromStdString(*back.error)
+                                    : QStringLiteral("Sie ergäbe beim Öffnen nicht dieselbe Station");
+        while (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        return failed(QStringLiteral("So ließe sie sich nicht wieder öffnen: %1").arg(reason));
+    }
     const QFileInfo info(path);
     if (!QFileInfo(info.absolutePath()).isDir())
         return failed(QStringLiteral("Den Ordner %1 gibt es nicht").arg(Quoted(info.absolutePath())));
@@ -229,7 +240,6 @@ StationFile::Saved StationFile::Save(const Station& station, const QString& path
         }
     }
 
-    const std::string bytes = WriteStationFile(station);
     if (const std::optional<QString> error = WriteWhole(path, bytes))
         return failed(QStringLiteral("Beim Schreiben: %1").arg(*error));
     path_ = path;

@@ -62,6 +62,7 @@ StationWindow::StationWindow(Recalculator& recalculator, HelpViewer& help, Messa
     SetUpTable(ui_.StationTable1, kAntennaColumns);
     SetUpTable(ui_.StationTable2, kConfigurationColumns);
     SetUpTable(ui_.StationTable3, kGroupColumns);
+    SetUpTable(ui_.StationTable4, kNeighbourColumns);
     // Several configurations can be chosen at once, to be made a group.
     ui_.StationTable2->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
@@ -79,6 +80,13 @@ StationWindow::StationWindow(Recalculator& recalculator, HelpViewer& help, Messa
         FillTables();
         LoadDetail();
     });
+    connect(ui_.StationTable4, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (filling_ || row < 0)
+            return;
+        SelectNeighbour(*page_.document, row);
+        FillTables();
+        LoadDetail();
+    });
     connect(ui_.StationAntennaList, &QComboBox::activated, this, [this](int index) {
         MoveConfiguration(*page_.document, index);
         FillTables();
@@ -90,12 +98,15 @@ StationWindow::StationWindow(Recalculator& recalculator, HelpViewer& help, Messa
     connect(ui_.StationAddButton2, &QPushButton::clicked, this, [this] { Structural(AddConfiguration); });
     connect(ui_.StationCopyButton2, &QPushButton::clicked, this, [this] { Structural(CopyConfiguration); });
     connect(ui_.StationRemoveButton2, &QPushButton::clicked, this, [this] { Structural(RemoveConfiguration); });
+    connect(ui_.StationAddButton4, &QPushButton::clicked, this, [this] { Structural(AddNeighbour); });
+    connect(ui_.StationRemoveButton4, &QPushButton::clicked, this, [this] { Structural(RemoveNeighbour); });
     connect(ui_.StationAddButton3, &QPushButton::clicked, this, &StationWindow::AddGroupClick);
     connect(ui_.StationRemoveButton3, &QPushButton::clicked, this, &StationWindow::RemoveGroupClick);
     connect(ui_.StationCopyButton, &QPushButton::clicked, this, &StationWindow::CopyClick);
     // Ins and Del in a table add and remove its rows.
-    for (QTableWidget* table : {ui_.StationTable1, ui_.StationTable2, ui_.StationTable3})
+    for (QTableWidget* table : {ui_.StationTable1, ui_.StationTable2, ui_.StationTable3, ui_.StationTable4})
         table->installEventFilter(this);
+    ui_.StationTable4->setMinimumHeight(ui_.StationTable4->fontMetrics().height() * 4);
 
     // The own mode factor is typed only while it is chosen.
     ui_.StationEdit7->setEnabled(ui_.StationRadioGroup2->ItemIndex() == 2);
@@ -104,6 +115,7 @@ StationWindow::StationWindow(Recalculator& recalculator, HelpViewer& help, Messa
 
     ui_.StationSplitter->setStretchFactor(0, 1);
     ui_.StationSplitter->setStretchFactor(1, 1);
+    ui_.StationSplitter->setStretchFactor(2, 2);
     FillTables();
     LoadDetail();
     SetModified(false);
@@ -114,8 +126,11 @@ QSize StationWindow::sizeHint() const
 {
     // Both panes in full where the screen has room; else they scroll,
     // never clipped.
-    QSize wanted(ui_.StationPane1->sizeHint().width() + ui_.StationPane2->sizeHint().width() + 48,
-                 std::max(ui_.StationPane1->sizeHint().height(), ui_.StationPane2->sizeHint().height()) +
+    // Three panes in full where the screen has room; else they scroll,
+    // never clipped.
+    const QSize panes[] = {ui_.StationPane1->sizeHint(), ui_.StationPane2->sizeHint(), ui_.StationPane3->sizeHint()};
+    QSize wanted(panes[0].width() + panes[1].width() + panes[2].width() + 64,
+                 std::max({panes[0].height(), panes[1].height(), panes[2].height()}) +
                      layout()->menuBar()->sizeHint().height() + 32);
     if (const QScreen* shown = screen())
         wanted = wanted.boundedTo(shown->availableGeometry().size() * 0.9);
@@ -129,7 +144,8 @@ bool StationWindow::eventFilter(QObject* watched, QEvent* event)
         const std::pair<QTableWidget*, std::pair<QPushButton*, QPushButton*>> tables[] = {
             {ui_.StationTable1, {ui_.StationAddButton1, ui_.StationRemoveButton1}},
             {ui_.StationTable2, {ui_.StationAddButton2, ui_.StationRemoveButton2}},
-            {ui_.StationTable3, {ui_.StationAddButton3, ui_.StationRemoveButton3}}};
+            {ui_.StationTable3, {ui_.StationAddButton3, ui_.StationRemoveButton3}},
+            {ui_.StationTable4, {ui_.StationAddButton4, ui_.StationRemoveButton4}}};
         for (const auto& [table, buttons] : tables)
             if (watched == table && key->modifiers() == Qt::NoModifier &&
                 (key->key() == Qt::Key_Insert || key->key() == Qt::Key_Delete)) {
@@ -228,6 +244,9 @@ void StationWindow::FillTables()
     ui_.StationTable3->setRowCount(int(d.station.simultaneous.size()));
     for (std::size_t i = 0; i < d.station.simultaneous.size(); ++i)
         FillRow(ui_.StationTable3, int(i), GroupRow(d, i));
+    ui_.StationTable4->setRowCount(int(d.station.neighbours.size()));
+    for (std::size_t i = 0; i < d.station.neighbours.size(); ++i)
+        FillRow(ui_.StationTable4, int(i), NeighbourRow(d, i));
     // The antennas a configuration can be moved onto.
     {
         const QSignalBlocker quiet(ui_.StationAntennaList);
@@ -240,15 +259,26 @@ void StationWindow::FillTables()
         ui_.StationTable1->setCurrentCell(d.antenna, 0);
     if (ui_.StationTable2->currentRow() != d.configuration)
         ui_.StationTable2->setCurrentCell(d.configuration, 0);
+    if (ui_.StationTable4->currentRow() != d.neighbour)
+        ui_.StationTable4->setCurrentCell(d.neighbour, 0);
     filling_ = false;
     const bool antenna = d.antenna >= 0;
     const bool configuration = d.configuration >= 0;
-    ui_.StationCopyButton1->setEnabled(antenna);
+    // No more rows than a station file holds.
+    ui_.StationAddButton1->setEnabled(MayAddAntenna(d));
+    ui_.StationCopyButton1->setEnabled(antenna && MayAddAntenna(d));
     ui_.StationRemoveButton1->setEnabled(antenna);
-    ui_.StationAddButton2->setEnabled(antenna);
-    ui_.StationCopyButton2->setEnabled(configuration);
+    ui_.StationAddButton2->setEnabled(antenna && MayAddConfiguration(d));
+    ui_.StationCopyButton2->setEnabled(configuration && MayAddConfiguration(d));
     ui_.StationRemoveButton2->setEnabled(configuration);
+    ui_.StationAddButton3->setEnabled(MayAddGroup(d));
     ui_.StationRemoveButton3->setEnabled(!d.station.simultaneous.empty());
+    const bool neighbour = d.neighbour >= 0;
+    ui_.StationAddButton4->setEnabled(MayAddNeighbour(d));
+    ui_.StationRemoveButton4->setEnabled(neighbour);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.StationCaption84, ui_.StationEdit22, ui_.StationCaption85,
+                                                      ui_.StationEdit23})
+        w->setEnabled(neighbour);
     for (QWidget* w : std::initializer_list<QWidget*>{ui_.StationGroupBox6})
         w->setEnabled(antenna);
     ui_.StationGroupBox7->setEnabled(configuration);
@@ -262,7 +292,8 @@ void StationWindow::UpdateRows()
     const StationDocument& d = *page_.document;
     if (ui_.StationTable1->rowCount() != int(d.station.antennas.size()) ||
         ui_.StationTable2->rowCount() != int(d.station.configurations.size()) ||
-        ui_.StationTable3->rowCount() != int(d.station.simultaneous.size())) {
+        ui_.StationTable3->rowCount() != int(d.station.simultaneous.size()) ||
+        ui_.StationTable4->rowCount() != int(d.station.neighbours.size())) {
         FillTables();
         return;
     }
@@ -277,6 +308,14 @@ void StationWindow::UpdateRows()
             FillRow(ui_.StationTable2, int(i), ConfigurationRow(d, i));
     for (std::size_t i = 0; i < d.station.simultaneous.size(); ++i)
         FillRow(ui_.StationTable3, int(i), GroupRow(d, i));
+    if (d.neighbour >= 0)
+        FillRow(ui_.StationTable4, d.neighbour, NeighbourRow(d, std::size_t(d.neighbour)));
+}
+
+void StationWindow::UpdatePlan()
+{
+    const StationDocument& d = *page_.document;
+    ui_.StationPlanView->SetStation(d.station, d.last, d.check);
 }
 
 void StationWindow::LoadDetail()
@@ -294,11 +333,13 @@ void StationWindow::LoadDetail()
         SetButton(ui_.StationRadioGroup2, choices.mode);
     }
     Recalculate([this] { StationEdit1Change(page_); });
+    UpdatePlan();
 }
 
 void StationWindow::Edited()
 {
     UpdateRows();
+    UpdatePlan();
     SetModified(true);
     if (!ScriptedRun())
         recovery_->Changed(page_.document->station, file_.Path());
@@ -325,6 +366,7 @@ void StationWindow::AddGroupClick()
     }
     FillTables();
     Recalculate([this] { StationEdit1Change(page_); });
+    UpdatePlan();
 }
 
 void StationWindow::RemoveGroupClick()
@@ -335,6 +377,7 @@ void StationWindow::RemoveGroupClick()
     RemoveGroup(*page_.document, std::size_t(row));
     FillTables();
     Recalculate([this] { StationEdit1Change(page_); });
+    UpdatePlan();
 }
 
 void StationWindow::CopyClick()

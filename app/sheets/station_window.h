@@ -62,6 +62,9 @@ private:
     // After a change of the selected configuration or antenna: their rows.
     void UpdateRows();
     void FillRow(QTableWidget* table, int row, const std::vector<std::string>& cells);
+    // The plan view from the document: after each change, and after a
+    // selection (the same station, cheaply).
+    void UpdatePlan();
     // The detail controls from the document's selection, then one recalculation.
     void LoadDetail();
     void Edited();

@@ -74,6 +74,14 @@ bool Valid(const StationDocument& /*document*/, int index, std::size_t size)
     return 0 <= index && std::size_t(index) < size;
 }
 
+std::string_view Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // The antenna zones and the site's figures from the configurations' results
 // kept: a maximum over them, cheap beside computing a configuration.
 void Summarise(const Station& station, StationResult& result)
@@ -230,6 +238,18 @@ void WriteSite(const StationPage& page)
     page.StationLabel28.SetText(d.station.licence == LicenceClass::None ? "keine Klasse angegeben"
                                 : d.last.licenceBreach                  ? "Grenze der Klasse überschritten"
                                                                         : "alle Konfigurationen in der Grenze");
+
+    // The check in the top view: the whole, the selected antenna's zone,
+    // each group's.
+    const std::string& sep = DecimalSeparator();
+    page.StationLabel29.SetText(CheckResultText(d.check));
+    const bool antenna = d.check.checked && Valid(d, d.antenna, d.check.antennas.size());
+    page.StationLabel30.SetText(antenna ? CheckedZoneText(d.check.antennas[std::size_t(d.antenna)], sep) : "-");
+    std::string zones;
+    for (std::size_t g = 0; d.check.checked && g < d.station.simultaneous.size() && g < d.check.groups.size(); ++g)
+        zones += (zones.empty() ? "" : "\n") + GroupMembers(d.station.simultaneous[g]) + ": " +
+                 CheckedZoneText(d.check.groups[g], sep);
+    page.StationLabel31.SetText(zones.empty() ? "-" : zones);
 }
 
 void WriteConfiguration(const StationPage& page, bool unreadEntry, const std::string& gain)
@@ -369,6 +389,8 @@ void SetStation(StationDocument& document, Station station)
 {
     document.station = std::move(station);
     document.last = ComputeStation(document.station);
+    document.check = CheckSite(document.station, document.last);
+    document.neighbour = document.station.neighbours.empty() ? -1 : 0;
     document.configuration = document.station.configurations.empty() ? -1 : 0;
     document.antenna = document.station.antennas.empty() ? -1 : 0;
     if (document.configuration == 0)
@@ -410,6 +432,47 @@ void SelectAntenna(StationDocument& document, int index)
         }
 }
 
+void SelectNeighbour(StationDocument& document, int index)
+{
+    if (Valid(document, index, document.station.neighbours.size()))
+        document.neighbour = index;
+}
+
+std::string CornersText(const std::vector<PlanCorner>& corners, const std::string& separator)
+{
+    std::string text;
+    for (const PlanCorner& corner : corners) {
+        text += (text.empty() ? "" : " / ") + EntryFromNumber(corner.x, separator);
+        // A corner typed without its y stays so.
+        if (!corner.y.text.empty() || !corner.y.unread)
+            text += "; " + EntryFromNumber(corner.y, separator);
+    }
+    return text;
+}
+
+std::vector<PlanCorner> CornersFromText(const std::string& text, const std::string& separator)
+{
+    std::vector<PlanCorner> corners;
+    std::string_view rest = text;
+    while (!rest.empty() && corners.size() < kOutlineCornersLimit) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view piece = Trimmed(rest.substr(0, slash));
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        if (piece.empty())
+            continue;  // "/ /", or a "/" typed before the next corner
+        const std::size_t semicolon = piece.find(';');
+        PlanCorner corner;
+        corner.x = NumberFromEntry(Trimmed(piece.substr(0, semicolon)), separator);
+        // Without ";" the corner has no y: it does not read, rather than
+        // standing on the axis.
+        corner.y = semicolon == std::string_view::npos
+                       ? TypedNumber{"", true}
+                       : NumberFromEntry(Trimmed(piece.substr(semicolon + 1)), separator);
+        corners.push_back(std::move(corner));
+    }
+    return corners;
+}
+
 StationChoices LoadedChoices(const StationDocument& d)
 {
     StationChoices choices;
@@ -448,6 +511,12 @@ void StationLoad(const StationPage& page)
     page.StationEdit17.SetText(d.station.address);
     page.StationEdit18.SetText(d.station.locator);
     page.StationEdit19.SetText(d.station.date);
+    page.StationEdit20.SetText(EntryFromNumber(d.station.north, sep));
+    page.StationEdit21.SetText(CornersText(d.station.controllableArea, sep));
+    const bool neighbour = Valid(d, d.neighbour, d.station.neighbours.size());
+    page.StationEdit22.SetText(neighbour ? d.station.neighbours[std::size_t(d.neighbour)].use : std::string());
+    page.StationEdit23.SetText(neighbour ? CornersText(d.station.neighbours[std::size_t(d.neighbour)].outline, sep)
+                                         : std::string());
     const bool antenna = Valid(d, d.antenna, d.station.antennas.size());
     const StationAntenna none;
     const StationAntenna& a = antenna ? d.station.antennas[std::size_t(d.antenna)] : none;
@@ -499,6 +568,27 @@ void StationEdit1Change(const StationPage& page)
     if (d.station.licence != licenceBefore) {
         d.last = ComputeStation(d.station);
         changed = true;
+    }
+    // The site plan: drawn and checked, never part of a configuration's figures.
+    const std::string& sep = DecimalSeparator();
+    const TypedNumber north = readings.Signed(page.StationEdit20, "Nordrichtung");
+    if (!(north == d.station.north)) {
+        d.station.north = north;
+        changed = true;
+    }
+    if (std::vector<PlanCorner> area = CornersFromText(page.StationEdit21.Text(), sep);
+        area != d.station.controllableArea) {
+        d.station.controllableArea = std::move(area);
+        changed = true;
+    }
+    if (Valid(d, d.neighbour, d.station.neighbours.size())) {
+        NeighbourPlot& plot = d.station.neighbours[std::size_t(d.neighbour)];
+        text(plot.use, page.StationEdit22);
+        if (std::vector<PlanCorner> outline = CornersFromText(page.StationEdit23.Text(), sep);
+            outline != plot.outline) {
+            plot.outline = std::move(outline);
+            changed = true;
+        }
     }
     bool antennaChanged = false;
 
@@ -586,6 +676,7 @@ void StationEdit1Change(const StationPage& page)
                 d.last.configurations.size() == d.station.configurations.size())
                 Recompute(d, i);
     }
+    d.check = CheckSite(d.station, d.last);
     // The gain in dBi as the safety window reads and shows it.
     std::string gain = kNoValue;
     try {
@@ -601,6 +692,8 @@ void StationEdit1Change(const StationPage& page)
 
 void AddAntenna(StationDocument& d)
 {
+    if (!MayAddAntenna(d))
+        return;
     StationAntenna antenna;
     antenna.name = FreeAntennaName(d.station, "Antenne");
     d.station.antennas.push_back(antenna);
@@ -612,7 +705,7 @@ void AddAntenna(StationDocument& d)
 
 void CopyAntenna(StationDocument& d)
 {
-    if (!Valid(d, d.antenna, d.station.antennas.size()))
+    if (!Valid(d, d.antenna, d.station.antennas.size()) || !MayAddAntenna(d))
         return;
     StationAntenna antenna = d.station.antennas[std::size_t(d.antenna)];
     antenna.name = FreeAntennaName(d.station, antenna.name + " Kopie");
@@ -624,6 +717,8 @@ void CopyAntenna(StationDocument& d)
             copies.push_back(c);
             copies.back().antenna = antenna.name;
         }
+    if (d.station.configurations.size() + copies.size() > kConfigurationsLimit)
+        return;
     d.station.antennas.push_back(antenna);
     const auto first = d.station.configurations.size();
     d.station.configurations.insert(d.station.configurations.end(), copies.begin(), copies.end());
@@ -677,6 +772,8 @@ namespace {
 // A configuration at the end of the list, computed and selected.
 void AppendConfiguration(StationDocument& d, const StationConfiguration& c)
 {
+    if (!MayAddConfiguration(d))
+        return;
     d.station.configurations.push_back(c);
     d.last.configurations.push_back(ComputeOne(d.station, d.station.configurations.size() - 1));
     Summarise(d.station, d.last);
@@ -717,6 +814,29 @@ void RemoveConfiguration(StationDocument& d)
     Changed(d);
 }
 
+void AddNeighbour(StationDocument& d)
+{
+    if (!MayAddNeighbour(d))
+        return;
+    d.station.neighbours.push_back({"Nachbargrundstück", {}});
+    d.neighbour = int(d.station.neighbours.size()) - 1;
+    Changed(d);
+}
+
+void RemoveNeighbour(StationDocument& d)
+{
+    if (!Valid(d, d.neighbour, d.station.neighbours.size()))
+        return;
+    d.station.neighbours.erase(d.station.neighbours.begin() + d.neighbour);
+    d.neighbour = std::min(d.neighbour, int(d.station.neighbours.size()) - 1);
+    Changed(d);
+}
+
+bool MayAddAntenna(const StationDocument& d) { return d.station.antennas.size() < kAntennasLimit; }
+bool MayAddConfiguration(const StationDocument& d) { return d.station.configurations.size() < kConfigurationsLimit; }
+bool MayAddGroup(const StationDocument& d) { return d.station.simultaneous.size() < kGroupsLimit; }
+bool MayAddNeighbour(const StationDocument& d) { return d.station.neighbours.size() < kNeighboursLimit; }
+
 void MoveConfiguration(StationDocument& d, int antenna)
 {
     if (!Valid(d, d.configuration, d.station.configurations.size()) || !Valid(d, antenna, d.station.antennas.size()))
@@ -737,7 +857,8 @@ bool AddGroup(StationDocument& d, std::vector<std::size_t> configurations)
     if (configurations.size() < 2 || configurations.back() >= d.station.configurations.size())
         return false;
     if (std::find(d.station.simultaneous.begin(), d.station.simultaneous.end(), configurations) !=
-        d.station.simultaneous.end())
+            d.station.simultaneous.end() ||
+        !MayAddGroup(d))
         return false;
     d.station.simultaneous.push_back(configurations);
     if (d.last.groups.size() + 1 == d.station.simultaneous.size() &&
@@ -805,6 +926,12 @@ std::vector<std::string> GroupRow(const StationDocument& d, std::size_t index)
     const std::vector<std::size_t>& group = d.station.simultaneous.at(index);
     return {GroupMembers(group), index < d.last.groups.size() ? GroupZoneText(d.station, d.last.groups[index], group)
                                                               : std::string("nicht berechnet")};
+}
+
+std::vector<std::string> NeighbourRow(const StationDocument& d, std::size_t index)
+{
+    const NeighbourPlot& plot = d.station.neighbours.at(index);
+    return {plot.use, CornersText(plot.outline, DecimalSeparator())};
 }
 
 }  // namespace peg

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calc/page_table.h"
+#include "calc/station/site_check.h"
 #include "calc/station/station.h"
 #include "core/controls.h"
 #include "core/station_file.h"
@@ -50,6 +51,10 @@ namespace peg {
     X(Entry&, StationEdit18)       /* locator */                                                                       \
     X(Entry&, StationEdit19)       /* date of the declaration */                                                       \
     X(Choice&, StationComboBox5)   /* licence class: none, N, E, A */                                                  \
+    X(Entry&, StationEdit20)       /* the site plan's north: degrees the plan is turned by */                          \
+    X(Entry&, StationEdit21)       /* the controllable area's corners: "x; y / x; y / …" in m */                     \
+    X(Entry&, StationEdit22)       /* the selected neighbouring plot's use */                                          \
+    X(Entry&, StationEdit23)       /* its corners, as the controllable area's */                                       \
     X(Caption&, StationLabel1)     /* cable loss in dB */                                                              \
     X(Caption&, StationLabel2)     /* where the loss came from */                                                      \
     X(Caption&, StationLabel3)     /* gain in dBi */                                                                   \
@@ -77,7 +82,10 @@ namespace peg {
     X(Caption&, StationLabel25)    /* the zones of the simultaneous groups, one line each */                           \
     X(Caption&, StationLabel26)    /* the site's EIRP in W */                                                          \
     X(Caption&, StationLabel27)    /* whether the declaration is required */                                           \
-    X(Caption&, StationLabel28)    /* licence breach anywhere in the station */
+    X(Caption&, StationLabel28)    /* licence breach anywhere in the station */                                        \
+    X(Caption&, StationLabel29)    /* the check in the top view: its result, or why nothing is checked */              \
+    X(Caption&, StationLabel30)    /* the selected antenna's zone against the controllable area */                     \
+    X(Caption&, StationLabel31)    /* each simultaneous group's zone against it, one line each */
 
 // The station the window holds: what the page's recalculations read and
 // write besides the controls. Every rig that builds the page gets one, so a
@@ -86,7 +94,9 @@ struct StationDocument {
     Station station;
     int antenna = -1;        // selected, or -1
     int configuration = -1;  // selected, or -1
+    int neighbour = -1;      // the neighbouring plot selected, or -1
     StationResult last;      // of the whole station, kept up to date by each recalculation
+    SiteCheck check;         // of `last` against the controllable area, as up to date
     // Called at the end of each recalculation that changed the station (the
     // window updates its tables, its title and the recovery copy).
     std::function<void()> changed;
@@ -130,6 +140,16 @@ struct StationChoices {
 StationChoices LoadedChoices(const StationDocument& document);
 void SelectConfiguration(StationDocument& document, int index);
 void SelectAntenna(StationDocument& document, int index);
+void SelectNeighbour(StationDocument& document, int index);
+
+// An outline on the site plan as its entry shows it, corner after corner:
+// "0; 0 / 20; 0 / 20; 15 / 0; 15", with the locale's separator. Read back,
+// each corner is split at its first ";", the corners at each "/"; blanks
+// around them do not count, and a number that does not read is kept as
+// typed (the check names its corner). At most kOutlineCornersLimit corners
+// are taken: the rest would make a file no Pegulator reads.
+std::string CornersText(const std::vector<PlanCorner>& corners, const std::string& separator);
+std::vector<PlanCorner> CornersFromText(const std::string& text, const std::string& separator);
 
 // The edits of the window's tables; each recomputes the station and selects
 // what it added or what is left. A removed antenna takes its configurations
@@ -140,6 +160,15 @@ void RemoveAntenna(StationDocument& document);
 void AddConfiguration(StationDocument& document);
 void CopyConfiguration(StationDocument& document);
 void RemoveConfiguration(StationDocument& document);
+// A neighbouring plot ("Nachbargrundstück", no corners yet), selected; at
+// most kNeighboursLimit. Removing takes the selected one.
+void AddNeighbour(StationDocument& document);
+void RemoveNeighbour(StationDocument& document);
+// Whether one more row of each table still makes a file that reads.
+bool MayAddAntenna(const StationDocument& document);
+bool MayAddConfiguration(const StationDocument& document);
+bool MayAddGroup(const StationDocument& document);
+bool MayAddNeighbour(const StationDocument& document);
 // The selected configuration onto antenna `index` (its name taken).
 void MoveConfiguration(StationDocument& document, int antenna);
 // A group of the configurations given (at least two, distinct); false where
@@ -151,10 +180,12 @@ void RemoveGroup(StationDocument& document, std::size_t group);
 std::vector<std::string> AntennaRow(const StationDocument& document, std::size_t index);
 std::vector<std::string> ConfigurationRow(const StationDocument& document, std::size_t index);
 std::vector<std::string> GroupRow(const StationDocument& document, std::size_t index);
+std::vector<std::string> NeighbourRow(const StationDocument& document, std::size_t index);
 inline constexpr const char* kAntennaColumns[] = {"Name", "Art", "Gewinn", "Höhe", "x; y", "Schutzzone"};
 inline constexpr const char* kConfigurationColumns[] = {"Antenne", "Band / Frequenz", "Leistung", "Dämpfung",
                                                         "EIRP",    "Abstand",         "Zulassung"};
 inline constexpr const char* kGroupColumns[] = {"Konfigurationen", "Zone"};
+inline constexpr const char* kNeighbourColumns[] = {"Nutzung", "Ecken"};
 
 std::span<const char* const> StationBandNames();
 std::span<const char* const> StationLossNames();
@@ -180,7 +211,9 @@ inline constexpr Recalculation kStationRecalculations[] = {
                       PEG_INPUT(StationPage, StationEdit14), PEG_INPUT(StationPage, StationEdit15),
                       PEG_INPUT(StationPage, StationEdit16), PEG_INPUT(StationPage, StationEdit17),
                       PEG_INPUT(StationPage, StationEdit18), PEG_INPUT(StationPage, StationEdit19),
-                      PEG_INPUT(StationPage, StationComboBox5)),
+                      PEG_INPUT(StationPage, StationComboBox5), PEG_INPUT(StationPage, StationEdit20),
+                      PEG_INPUT(StationPage, StationEdit21), PEG_INPUT(StationPage, StationEdit22),
+                      PEG_INPUT(StationPage, StationEdit23)),
 };
 
 // What the window shows, in its reading order.
@@ -212,6 +245,9 @@ inline constexpr PageResult kStationResults[] = {
     PEG_RESULT_OF(StationPage, StationEdit1Change, StationLabel26, "EIRP am Standort", "W"),
     PEG_RESULT_OF(StationPage, StationEdit1Change, StationLabel27, "Anzeige nach § 9 BEMFV", ""),
     PEG_RESULT_OF(StationPage, StationEdit1Change, StationLabel28, "Zulassungsklasse der Station", ""),
+    PEG_RESULT_OF(StationPage, StationEdit1Change, StationLabel29, "Prüfung in der Draufsicht", ""),
+    PEG_RESULT_OF(StationPage, StationEdit1Change, StationLabel30, "Schutzzone der Antenne am Rand", ""),
+    PEG_RESULT_OF(StationPage, StationEdit1Change, StationLabel31, "Gleichzeitige Zonen am Rand", ""),
 };
 
 inline constexpr const char* kStationKeyboardOrder[] = {
@@ -220,7 +256,7 @@ inline constexpr const char* kStationKeyboardOrder[] = {
     "StationComboBox4", "StationEdit11", "StationEdit12",    "StationEdit13",      "StationEdit14",
     "StationComboBox1", "StationEdit1",  "StationEdit2",     "StationComboBox2",   "StationEdit3",
     "StationEdit4",     "StationEdit5",  "StationEdit9",     "StationRadioGroup2", "StationEdit7",
-    "StationEdit8"};
+    "StationEdit8",     "StationEdit20", "StationEdit21",    "StationEdit22",      "StationEdit23"};
 // The new station's: one dipole, 100 W on 80 m.
 inline constexpr StartText kStationStarts[] = {PEG_STARTS(StationPage, StationEdit2, "100"),
                                                PEG_STARTS(StationPage, StationEdit10, "Antenne 1"),

@@ -141,6 +141,46 @@ std::string Decimal(std::string text, char decimal)
 
 }  // namespace
 
+std::string PlanMetresText(Real value, const std::string& separator)
+{
+    std::string text = FixedText(value, 1, 2);
+    // A coordinate a hair below zero is on the axis, not beside it.
+    if (text == "-0.00")
+        text.erase(0, 1);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+std::string CheckedZoneText(const ZoneCheck& zone, const std::string& separator)
+{
+    if (!zone.checked)
+        return "nicht geprüft: keine gerechnete Zone";
+    const ZonePlacement& p = zone.placement;
+    const std::string edge = "Seite " + std::to_string(p.edge + 1);
+    const std::string at =
+        "x = " + PlanMetresText(p.at.x, separator) + " m, y = " + PlanMetresText(p.at.y, separator) + " m";
+    switch (p.placement) {
+    case Placement::Inside:
+        return zone.verdict + ", " + PlanMetresText(p.margin, separator) + " m vom Rand (" + edge + ")";
+    case Placement::Touches:
+        return zone.verdict + " (berührt " + edge + " bei " + at + ")";
+    case Placement::Crosses:
+        return zone.verdict + " (" + edge + " bei " + at + ")";
+    case Placement::AntennaOutside:
+        return zone.verdict + " (die Antenne steht auf oder außerhalb der Grenze, nächste Stelle: " + edge + " bei " +
+               at + ")";
+    }
+    return zone.verdict;
+}
+
+std::string CheckResultText(const SiteCheck& check)
+{
+    if (!check.checked)
+        return check.problem.empty() ? "keine Grenze angegeben" : check.problem;
+    return check.allInside ? "jede Zone in der Draufsicht innerhalb" : "Seitenansichten nötig";
+}
+
 std::string MegahertzText(Real f)
 {
     // To 100 Hz, with the zeros after the first decimal dropped: 3.8, 144.0.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/station/site_check.h"
 #include "calc/station/station.h"
 #include "core/station_file.h"
 
@@ -47,6 +48,19 @@ std::string LossSourceText(const StationConfiguration& configuration, const Conf
 std::string NearFieldNote(const ConfigurationResult& result);
 // Whether the declaration under § 9 BEMFV is due for the site.
 const char* DeclarationText(bool required);
+
+// The check in the top view, with `separator` as the decimal point. A
+// distance or a coordinate on the plan, to the centimetre ("3.30", never
+// "-0.00").
+std::string PlanMetresText(Real value, const std::string& separator);
+// One zone's line: the verdict and what it rests on: "in der Draufsicht
+// innerhalb, 3.30 m vom Rand (Seite 2)", "kreuzt die Grenze:
+// Seitenansichten nötig (Seite 2 bei x = 20.00 m, y = 7.50 m)".
+std::string CheckedZoneText(const ZoneCheck& zone, const std::string& separator);
+// The whole check's result: "jede Zone in der Draufsicht innerhalb" or
+// "Seitenansichten nötig" where it was checked; else why not: "keine Grenze
+// angegeben", or the outline's problem.
+std::string CheckResultText(const SiteCheck& check);
 
 // How a configuration is named in lists: "Dipol, 80 m", "Yagi, 144.3 MHz",
 // "Yagi, 2 m bei 145 MHz".

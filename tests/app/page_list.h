@@ -99,14 +99,14 @@ inline const std::vector<HandPage> kPageList = {
         "StationEdit7",     "StationEdit8",     "StationEdit9",  "StationEdit10",      "StationComboBox3",
         "StationComboBox4", "StationEdit11",    "StationEdit12", "StationEdit13",      "StationEdit14",
         "StationEdit15",    "StationEdit16",    "StationEdit17", "StationEdit18",      "StationEdit19",
-        "StationComboBox5"},
+        "StationComboBox5", "StationEdit20",    "StationEdit21", "StationEdit22",      "StationEdit23"},
        "StationLabel15"}},
      {"StationEdit15",    "StationEdit16", "StationEdit17",    "StationEdit18",      "StationEdit19",
       "StationComboBox5", "StationEdit10", "StationComboBox3", "StationEdit6",       "StationRadioGroup1",
       "StationComboBox4", "StationEdit11", "StationEdit12",    "StationEdit13",      "StationEdit14",
       "StationComboBox1", "StationEdit1",  "StationEdit2",     "StationComboBox2",   "StationEdit3",
       "StationEdit4",     "StationEdit5",  "StationEdit9",     "StationRadioGroup2", "StationEdit7",
-      "StationEdit8"}},
+      "StationEdit8",     "StationEdit20", "StationEdit21",    "StationEdit22",      "StationEdit23"}},
 };
 
 // The tab pages of the list, the entries before its first window.

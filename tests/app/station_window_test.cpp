@@ -17,12 +17,15 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "Unit1.h"
 #include "calc/station/station_page.h"
+#include "core/station_file.h"
 #include "gui_fixture.h"
 #include "sheets/tool_window.h"
 #include "station_files.h"
+#include "widgets/site_plan.h"
 
 namespace {
 
@@ -344,6 +347,79 @@ private slots:
         QCOMPARE(w.boxes.lines.value(before), QStringLiteral(R"(file "Unterlagen als PDF speichern")"));
         QVERIFY2(w.boxes.lines.last().startsWith(QStringLiteral(R"x(box "Station (BEMFV)")x")),
                  qPrintable(w.boxes.lines.last()));
+    }
+
+    // The plan view and the check follow each keystroke. The dipole, 100 W
+    // on 80 m, has a zone of 1.5719 m; at (10, 5) in the rectangle 20 m by
+    // 15 m it ends 5 − 1.5719 = 3.43 m before side 1; at x = 19 it is 1 m from
+    // side 2 and crosses there. A PDF written after the move says so.
+    void planAndCheckFollowTheTyping()
+    {
+        QTemporaryDir folder;
+        peg::test::Window w;
+        QWidget* window = Open(w);
+        auto* view = w.Find<peg::SitePlanView>("StationPlanView");
+        QVERIFY(view->Scene().area.isEmpty());
+        Type(w, "StationEdit13", QStringLiteral("10"));
+        Type(w, "StationEdit14", QStringLiteral("5"));
+        Type(w, "StationEdit21", QStringLiteral("0; 0 / 20; 0 / 20; 15 / 0; 15"));
+        QCOMPARE(view->Scene().area, QPolygonF({QPointF(0, 0), QPointF(20, 0), QPointF(20, 15), QPointF(0, 15)}));
+        QCOMPARE(view->Scene().zones.size(), std::size_t{1});
+        QVERIFY(std::abs(view->Scene().zones[0].radius - 1.5719) < 1e-4);
+        QCOMPARE(view->Scene().zones[0].verdict, QStringLiteral("in der Draufsicht innerhalb"));
+        QCOMPARE(Label(w, "StationLabel30"), QStringLiteral("in der Draufsicht innerhalb, 3,43 m vom Rand (Seite 1)"));
+
+        Type(w, "StationEdit13", QStringLiteral("19"));
+        QCOMPARE(view->Scene().antennas.at(0).at, QPointF(19, 5));
+        QCOMPARE(view->Scene().zones[0].verdict, QStringLiteral("kreuzt die Grenze: Seitenansichten nötig"));
+        QCOMPARE(Label(w, "StationLabel29"), QStringLiteral("Seitenansichten nötig"));
+        const QString pdf = folder.filePath(QStringLiteral("unterlagen.pdf"));
+        w.boxes.files = {pdf};
+        Run(window, "StationPdf1");
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString content = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(content.contains(QStringLiteral("Seitenansichten sind nötig")), qPrintable(content.left(600)));
+
+        // A neighbouring plot, drawn with its use.
+        QTest::mouseClick(w.Find<QPushButton>("StationAddButton4"), Qt::LeftButton);
+        Type(w, "StationEdit22", QStringLiteral("Garten"));
+        Type(w, "StationEdit23", QStringLiteral("20; 0 / 30; 0 / 30; 15 / 20; 15"));
+        QCOMPARE(view->Scene().neighbours.size(), std::size_t{1});
+        QCOMPARE(view->Scene().neighbours[0].use, QStringLiteral("Garten"));
+        QCOMPARE(w.Find<QTableWidget>("StationTable4")->item(0, 1)->text(),
+                 QStringLiteral("20; 0 / 30; 0 / 30; 15 / 20; 15"));
+
+        // An outline crossing itself is refused by the check, with its sides.
+        Type(w, "StationEdit21", QStringLiteral("0; 0 / 20; 15 / 20; 0 / 0; 15"));
+        QCOMPARE(Label(w, "StationLabel29"), QStringLiteral("Die Grenze kreuzt sich selbst: Seite 1 und Seite 3."));
+        QVERIFY(view->Scene().checkSummary.contains(QStringLiteral("Seite 1 und Seite 3")));
+    }
+
+    // A station the file could not hold (a text longer than the reader
+    // takes) is not written: the box says why, and the file on disk stays.
+    void aStationNoFileHoldsIsNotSaved()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("station.json"));
+        peg::test::Window w;
+        QWidget* window = Open(w);
+        w.boxes.files = {path};
+        Run(window, "StationSave1");
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray before = saved.readAll();
+        saved.close();
+        w.Find<QLineEdit>("StationEdit17")->setText(QString(int(peg::kStationTextLimit) + 1, QLatin1Char('a')));
+        const int shown = int(w.boxes.lines.size());
+        Run(window, "StationSave1");
+        QCOMPARE(int(w.boxes.lines.size()), shown + 1);
+        QVERIFY2(w.boxes.lines.last().contains(QStringLiteral("nicht wieder öffnen")),
+                 qPrintable(w.boxes.lines.last()));
+        QVERIFY(window->isWindowModified());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), before);
     }
 
     void recoveryOfferedAfterACrash()

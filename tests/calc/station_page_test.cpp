@@ -420,5 +420,162 @@ TEST(StationPage, AGroupAtOnePointSumsTheSquares)
     EXPECT_EQ(f.d.station.configurations.size(), 1U);
 }
 
+// The outline's entry: corners split at "/", each at its first ";", with
+// the locale's separator; blanks and empty pieces do not count.
+struct CornersCase {
+    const char* typed;
+    std::vector<PlanCorner> corners;
+    const char* shownAgain;
+};
+
+class CornersEntry : public testing::TestWithParam<CornersCase> {};
+
+TEST_P(CornersEntry, ReadsAndShowsTheCorners)
+{
+    const CornersCase& c = GetParam();
+    const std::vector<PlanCorner> corners = CornersFromText(c.typed, ",");
+    EXPECT_EQ(corners, c.corners);
+    EXPECT_EQ(CornersText(corners, ","), c.shownAgain);
+    // Shown again, the text reads as the same corners.
+    EXPECT_EQ(CornersFromText(CornersText(corners, ","), ","), corners);
+}
+
+const TypedNumber kNoY{"", true};
+
+INSTANTIATE_TEST_SUITE_P(
+    StationPage, CornersEntry,
+    testing::Values(CornersCase{"0; 0 / 20; 0 / 20; 15 / 0; 15",
+                                {{{"0"}, {"0"}}, {{"20"}, {"0"}}, {{"20"}, {"15"}}, {{"0"}, {"15"}}},
+                                "0; 0 / 20; 0 / 20; 15 / 0; 15"},
+                    CornersCase{"0;0/20,5;-3", {{{"0"}, {"0"}}, {{"20.5"}, {"-3"}}}, "0; 0 / 20,5; -3"},
+                    CornersCase{"  / 1 ; 2 /  / ", {{{"1"}, {"2"}}}, "1; 2"}, CornersCase{"", {}, ""},
+                    // A corner typed halfway has no y; a text that is no number is kept.
+                    CornersCase{"0; 0 / 20", {{{"0"}, {"0"}}, {{"20"}, kNoY}}, "0; 0 / 20"},
+                    CornersCase{"1; a / b; 2;3", {{{"1"}, {"a", true}}, {{"b", true}, {"2;3", true}}}, "1; a / b; 2;3"},
+                    // A decimal point under the comma locale does not read.
+                    CornersCase{"1.5; 2", {{{"1.5", true}, {"2"}}}, "1.5; 2"}));
+
+TEST(StationPage, AnOutlineTakesAtMostTheCornersAFileHolds)
+{
+    std::string typed;
+    for (int i = 0; i < 250; ++i)
+        typed += std::to_string(i) + "; 0 / ";
+    const std::vector<PlanCorner> corners = CornersFromText(typed, ",");
+    ASSERT_EQ(corners.size(), kOutlineCornersLimit);
+    EXPECT_EQ(corners.back().x.text, "199");
+}
+
+// The new station's dipole, 100 W on 80 m, has a zone of 1.5719 m (d_E at
+// 3.8 MHz). The controllable area is the rectangle 20 m by 15 m.
+struct CheckCase {
+    const char* outline;
+    const char* x;
+    const char* y;
+    const char* result;  // StationLabel29
+    const char* zone;    // StationLabel30
+};
+
+class TopViewCheck : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(TopViewCheck, ShowsTheZoneAgainstTheEdge)
+{
+    const CheckCase& c = GetParam();
+    Fixture f;
+    f.Load();
+    f.window.Edit("StationEdit21").SetText(c.outline);
+    f.window.Edit("StationEdit13").SetText(c.x);
+    f.window.Edit("StationEdit14").SetText(c.y);
+    StationEdit1Change(f.page);
+    EXPECT_EQ(f.Shown("StationLabel29"), c.result);
+    EXPECT_EQ(f.Shown("StationLabel30"), c.zone);
+    EXPECT_EQ(f.Shown("StationLabel31"), "-");
+}
+
+constexpr const char* kRectangle = "0; 0 / 20; 0 / 20; 15 / 0; 15";
+
+INSTANTIATE_TEST_SUITE_P(
+    StationPage, TopViewCheck,
+    testing::Values(
+        // At (10, 5) the nearest edge is side 1 (y = 0), 5 m off: 5 − 1.5719 = 3.4281.
+        CheckCase{kRectangle, "10", "5", "jede Zone in der Draufsicht innerhalb",
+                  "in der Draufsicht innerhalb, 3,43 m vom Rand (Seite 1)"},
+        // Moved east to x = 19: side 2 (x = 20) is 1 m off, less than 1.5719.
+        CheckCase{kRectangle, "19", "5", "Seitenansichten nötig",
+                  "kreuzt die Grenze: Seitenansichten nötig (Seite 2 bei x = 20,00 m, y = 5,00 m)"},
+        // At x = 18.5 it is 1.5 m from side 2: 0.0719 m across.
+        CheckCase{kRectangle, "18,5", "5", "Seitenansichten nötig",
+                  "kreuzt die Grenze: Seitenansichten nötig (Seite 2 bei x = 20,00 m, y = 5,00 m)"},
+        // At x = 18.4 it is 1.6 m off: 1.6 − 1.5719 = 0.0281 m inside.
+        CheckCase{kRectangle, "18,4", "5", "jede Zone in der Draufsicht innerhalb",
+                  "in der Draufsicht innerhalb, 0,03 m vom Rand (Seite 2)"},
+        CheckCase{kRectangle, "25", "5", "Seitenansichten nötig",
+                  "kreuzt die Grenze: Seitenansichten nötig (die Antenne steht auf oder außerhalb der Grenze, "
+                  "nächste Stelle: Seite 2 bei x = 20,00 m, y = 5,00 m)"},
+        // A bow tie: side 1 from (0, 0) to (20, 15) crosses side 3 from (20, 0) to (0, 15).
+        CheckCase{"0; 0 / 20; 15 / 20; 0 / 0; 15", "10", "5", "Die Grenze kreuzt sich selbst: Seite 1 und Seite 3.",
+                  "-"},
+        CheckCase{"0; 0 / 20 / 20; 15", "10", "5", "Die Ecke 2 der Grenze enthält keine gültige Zahl.", "-"},
+        CheckCase{"0; 0 / 20; 0", "10", "5", "Die Grenze hat weniger als drei Ecken.", "-"},
+        CheckCase{"", "10", "5", "keine Grenze angegeben", "-"}));
+
+TEST(StationPage, TheSitePlanGoesIntoTheStation)
+{
+    Fixture f;
+    f.Load();
+    f.window.Edit("StationEdit20").SetText("12,5");
+    f.window.Edit("StationEdit21").SetText(kRectangle);
+    StationEdit1Change(f.page);
+    EXPECT_EQ(f.d.station.north, (TypedNumber{"12.5"}));
+    ASSERT_EQ(f.d.station.controllableArea.size(), 4U);
+    EXPECT_EQ(f.d.station.controllableArea[2], (PlanCorner{{"20"}, {"15"}}));
+
+    // A neighbouring plot: added, named, given corners, shown in its row.
+    ASSERT_TRUE(MayAddNeighbour(f.d));
+    AddNeighbour(f.d);
+    f.Load();
+    EXPECT_EQ(f.window.Edit("StationEdit22").Text(), "Nachbargrundstück");
+    f.window.Edit("StationEdit22").SetText("Garten");
+    f.window.Edit("StationEdit23").SetText("20; 0 / 30; 0 / 30; 15 / 20; 15");
+    StationEdit1Change(f.page);
+    ASSERT_EQ(f.d.station.neighbours.size(), 1U);
+    EXPECT_EQ(f.d.station.neighbours[0].use, "Garten");
+    EXPECT_EQ(f.d.station.neighbours[0].outline.size(), 4U);
+    EXPECT_EQ(NeighbourRow(f.d, 0), (std::vector<std::string>{"Garten", "20; 0 / 30; 0 / 30; 15 / 20; 15"}));
+
+    // North that is no number voids nothing of the figures but raises its fault.
+    f.window.Edit("StationEdit20").SetText("N");
+    EXPECT_THROW(StationEdit1Change(f.page), CalcFault);
+    EXPECT_EQ(f.d.station.north, (TypedNumber{"N", true}));
+    EXPECT_EQ(f.Shown("StationLabel15"), "1,57");
+
+    RemoveNeighbour(f.d);
+    EXPECT_TRUE(f.d.station.neighbours.empty());
+    EXPECT_EQ(f.d.neighbour, -1);
+}
+
+TEST(StationPage, NoMoreRowsThanAFileHolds)
+{
+    StationDocument d;
+    SetStation(d, NewStation());
+    d.station.neighbours.resize(kNeighboursLimit);
+    EXPECT_FALSE(MayAddNeighbour(d));
+    AddNeighbour(d);
+    EXPECT_EQ(d.station.neighbours.size(), kNeighboursLimit);
+
+    d.station.antennas.resize(kAntennasLimit);
+    for (std::size_t i = 0; i < d.station.antennas.size(); ++i)
+        d.station.antennas[i].name = "A" + std::to_string(i);
+    d.antenna = 0;
+    AddAntenna(d);
+    CopyAntenna(d);
+    EXPECT_EQ(d.station.antennas.size(), kAntennasLimit);
+
+    d.station.configurations.resize(kConfigurationsLimit, d.station.configurations.front());
+    d.configuration = 0;
+    CopyConfiguration(d);
+    AddConfiguration(d);
+    EXPECT_EQ(d.station.configurations.size(), kConfigurationsLimit);
+}
+
 }  // namespace
 }  // namespace peg

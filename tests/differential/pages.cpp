@@ -106,6 +106,12 @@ std::map<std::string, std::vector<std::string>> EntryPivots()
     pivots["StationEdit13"] = pivots["StationEdit14"] = With({"0", "5", "-5", "1E30"});
     pivots["StationEdit15"] = pivots["StationEdit16"] = pivots["StationEdit17"] = pivots["StationEdit18"] =
         pivots["StationEdit19"] = With({"DL1ABC", "", "x"});
+    // The site plan: north, outlines that hold the antenna, cross
+    // themselves, lack a y or a corner, and texts.
+    pivots["StationEdit20"] = With({"0", "30", "-12,5", "x"});
+    pivots["StationEdit21"] = pivots["StationEdit23"] =
+        With({"-10; -10 / 10; -10 / 10; 10 / -10; 10", "", "0; 0 / 20; 15 / 20; 0 / 0; 15", "0; 0 / 1", "0; 0 / 1; 1"});
+    pivots["StationEdit22"] = With({"Garten", "", "Ä"});
     return pivots;
 }
 

@@ -201,6 +201,15 @@ bool IsStationSentence(const std::string& text)
                                 [](char c) { return '0' <= c && c <= '9'; }))
                     return true;
     }
+    // The check in the top view: its result, why it checks nothing, and a
+    // zone's line.
+    static const std::set<std::string> kCheck = {"keine Grenze angegeben", "jede Zone in der Draufsicht innerhalb",
+                                                 "Seitenansichten nötig", "Die Grenze hat weniger als drei Ecken.",
+                                                 "nicht geprüft: keine gerechnete Zone"};
+    if (kCheck.contains(text) || between("Die Grenze kreuzt sich selbst: Seite ", ".") ||
+        between("Die Ecke ", " der Grenze enthält keine gültige Zahl.") ||
+        between("in der Draufsicht innerhalb, ", ")") || between("kreuzt die Grenze: Seitenansichten nötig (", ")"))
+        return true;
     if (between("Das Feld „", "“ enthält keine gültige Zahl") || between("Das Feld „", "“ ist negativ") ||
         between("Die Antenne „", "“ gibt es in der Station nicht"))
         return true;

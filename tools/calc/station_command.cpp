@@ -61,38 +61,11 @@ std::string Lines(const Station& station, const StationReport& report, bool comm
 }
 
 // A distance or a coordinate on the plan, to the centimetre.
-std::string PlanMetres(Real value, bool comma)
-{
-    std::string text = FixedText(value, 1, 2);
-    // A coordinate a hair below zero is on the axis, not beside it.
-    if (text == "-0.00")
-        text.erase(0, 1);
-    return comma ? WithComma(text) : text;
-}
+std::string PlanMetres(Real value, bool comma) { return PlanMetresText(value, comma ? "," : "."); }
 
 constexpr const char* kPlacementKeys[] = {"inside", "touches", "crosses", "antenna_outside"};
 
-// One zone's line of the check: the verdict and what it rests on.
-std::string PlacementText(const ZoneCheck& zone, bool comma)
-{
-    if (!zone.checked)
-        return "nicht geprüft: keine gerechnete Zone";
-    const ZonePlacement& p = zone.placement;
-    const std::string edge = "Seite " + std::to_string(p.edge + 1);
-    const std::string at = "x = " + PlanMetres(p.at.x, comma) + " m, y = " + PlanMetres(p.at.y, comma) + " m";
-    switch (p.placement) {
-    case Placement::Inside:
-        return zone.verdict + ", " + PlanMetres(p.margin, comma) + " m vom Rand (" + edge + ")";
-    case Placement::Touches:
-        return zone.verdict + " (berührt " + edge + " bei " + at + ")";
-    case Placement::Crosses:
-        return zone.verdict + " (" + edge + " bei " + at + ")";
-    case Placement::AntennaOutside:
-        return zone.verdict + " (die Antenne steht auf oder außerhalb der Grenze, nächste Stelle: " + edge + " bei " +
-               at + ")";
-    }
-    return zone.verdict;
-}
+std::string PlacementText(const ZoneCheck& zone, bool comma) { return CheckedZoneText(zone, comma ? "," : "."); }
 
 std::string CheckLines(const Station& station, const SiteCheck& check, bool comma)
 {
@@ -107,8 +80,7 @@ std::string CheckLines(const Station& station, const SiteCheck& check, bool comm
         line("Antenne " + station.antennas[i].name + ": " + PlacementText(check.antennas[i], comma));
     for (std::size_t g = 0; g < check.groups.size(); ++g)
         line("Gleichzeitig " + std::to_string(g + 1) + ": " + PlacementText(check.groups[g], comma));
-    line(std::string("Ergebnis: ") +
-         (check.allInside ? "jede Zone in der Draufsicht innerhalb" : "Seitenansichten nötig"));
+    line("Ergebnis: " + CheckResultText(check));
     return out;
 }
 
