@@ -106,7 +106,9 @@ StationWindow::StationWindow(Recalculator& recalculator, HelpViewer& help, Messa
     // Ins and Del in a table add and remove its rows.
     for (QTableWidget* table : {ui_.StationTable1, ui_.StationTable2, ui_.StationTable3, ui_.StationTable4})
         table->installEventFilter(this);
+    // A few plots are the rule: the plan below gets the room.
     ui_.StationTable4->setMinimumHeight(ui_.StationTable4->fontMetrics().height() * 4);
+    ui_.StationTable4->setMaximumHeight(ui_.StationTable4->fontMetrics().height() * 8);
 
     // The own mode factor is typed only while it is chosen.
     ui_.StationEdit7->setEnabled(ui_.StationRadioGroup2->ItemIndex() == 2);
