@@ -131,6 +131,17 @@ std::optional<QString> WriteWhole(const QString& path, const std::string& bytes)
 
 void SetStationSaveHalfwayHook(void (*hook)()) { halfwayHook = hook; }
 
+std::optional<QString> WriteWholeFile(const QString& path, const std::string& bytes)
+{
+    const std::optional<QString> error = WriteWhole(path, bytes);
+    if (!error)
+        return std::nullopt;
+    QString why = QStringLiteral("%1 wurde nicht geschrieben. %2.").arg(TheFile(path), *error);
+    if (QFileInfo::exists(path))
+        why += QStringLiteral("\n\nDie Datei bleibt, wie sie war.");
+    return why;
+}
+
 StationOpened StationFile::Open(const QString& path)
 {
     Clear();

@@ -106,6 +106,10 @@ private:
     std::unique_ptr<QLockFile> lock_;  // held while this run owns copyFile_
 };
 
+// Any other file the window writes (the configurations as CSV), whole or not
+// at all: the German sentence why not, naming `path`, otherwise nothing.
+std::optional<QString> WriteWholeFile(const QString& path, const std::string& bytes);
+
 // For the tests of a writer killed halfway: called while Save writes, with
 // the first half of the new file on the disk and the second not yet. Null
 // (no call) in the program.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <set>
 
+#include "calc/station/station_report.h"
 #include "core/fault.h"
 #include "core/separator.h"
 #include "services.h"
@@ -185,6 +186,7 @@ void StationWindow::BuildMenu()
     file->addSeparator();
     add("StationPdf1", QStringLiteral("Unterlagen als &PDF…"), [this] { WriteDocuments(); });
     add("StationPrint1", QStringLiteral("Unterlagen &drucken…"), [this] { PrintDocuments(); });
+    add("StationCsv1", QStringLiteral("Konfigurationen als &CSV…"), [this] { WriteCsv(); });
     file->addSeparator();
     add("StationClose1", QStringLiteral("S&chließen"), [this] { close(); });
     layout()->setMenuBar(bar);
@@ -554,6 +556,24 @@ void StationWindow::WriteDocuments()
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     if (const std::optional<QString> error = WriteStationPdf(page_.document->station, path))
+        boxes_.Show(Caption(), *error, true);
+}
+
+void StationWindow::WriteCsv()
+{
+    QString proposed = file_.Path().isEmpty() ? QStringLiteral("station") : QFileInfo(file_.Path()).completeBaseName();
+    if (proposed.endsWith(QStringLiteral(".station")))
+        proposed.chop(8);
+    QString path = boxes_.SaveFileName(QStringLiteral("Konfigurationen als CSV speichern"),
+                                       QStringLiteral("CSV-Dateien (*.csv)"), proposed + QStringLiteral(".csv"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        path += QStringLiteral(".csv");
+    // With the separator the window shows: a German spreadsheet reads ",".
+    const char decimal = DecimalSeparator() == "," ? ',' : '.';
+    const StationDocument& d = *page_.document;
+    if (const std::optional<QString> error = WriteWholeFile(path, StationCsv(d.station, d.last, decimal)))
         boxes_.Show(Caption(), *error, true);
 }
 

@@ -44,6 +44,8 @@ public:
     // The documents of the declaration as a PDF, and on a printer.
     void WriteDocuments();
     void PrintDocuments();
+    // The configurations table as CSV, as `pegulator-calc station --csv`.
+    void WriteCsv();
     // A configuration taken over from the safety window: onto the antenna
     // the user picks, or a new one with `gain`.
     void TakeConfiguration(const StationConfiguration& configuration, const TypedNumber& gain, GainUnit unit);

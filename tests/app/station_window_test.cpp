@@ -397,6 +397,35 @@ private slots:
         QVERIFY(view->Scene().checkSummary.contains(QStringLiteral("Seite 1 und Seite 3")));
     }
 
+    // The configurations as CSV from the menu: the very bytes that
+    // `pegulator-calc station FILE --csv --komma` gives for the saved
+    // station. The new dipole: EIRP 100 W · 10^0.215 = 164.1 W, d = 1.57 m.
+    void csvFromTheMenuIsTheCommandsCsv()
+    {
+        QTemporaryDir folder;
+        const QString station = folder.filePath(QStringLiteral("s.station.json"));
+        const QString csv = folder.filePath(QStringLiteral("s"));
+        peg::test::Window w;
+        QWidget* window = Open(w);
+        w.boxes.files = {station};
+        Run(window, "StationSave1");
+        w.boxes.files = {csv};
+        Run(window, "StationCsv1");
+        QFile file(csv + QStringLiteral(".csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QProcess calc;
+        calc.start(QStringLiteral(PEG_CALC),
+                   {QStringLiteral("station"), station, QStringLiteral("--csv"), QStringLiteral("--komma")});
+        QVERIFY(calc.waitForFinished(60000));
+        QCOMPARE(bytes, calc.readAllStandardOutput());
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines.size(), 3);  // the head, one configuration, nothing after the last line feed
+        const QList<QByteArray> fields = lines[1].split(';');
+        QCOMPARE(fields.value(8), QByteArray("164,1"));
+        QCOMPARE(fields.value(18), QByteArray("1,57"));
+    }
+
     // A station the file could not hold (a text longer than the reader
     // takes) is not written: the box says why, and the file on disk stays.
     void aStationNoFileHoldsIsNotSaved()
