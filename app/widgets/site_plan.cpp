@@ -203,6 +203,41 @@ SitePlanScene MakeSitePlanScene(const Station& station, const StationResult& res
     return scene;
 }
 
+namespace {
+
+// To the last bit: QPointF's own == forgives a relative 10^-12.
+bool Same(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
+
+bool Same(const QPolygonF& a, const QPolygonF& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](QPointF p, QPointF q) { return Same(p, q); });
+}
+
+}  // namespace
+
+bool SameScene(const SitePlanScene& a, const SitePlanScene& b)
+{
+    const auto samePlot = [](const SitePlanScene::Plot& p, const SitePlanScene::Plot& q) {
+        return p.use == q.use && Same(p.outline, q.outline);
+    };
+    const auto sameAntenna = [](const SitePlanScene::Antenna& p, const SitePlanScene::Antenna& q) {
+        return p.name == q.name && Same(p.at, q.at);
+    };
+    const auto sameZone = [](const SitePlanScene::Zone& p, const SitePlanScene::Zone& q) {
+        return p.name == q.name && p.caption == q.caption && p.colour == q.colour && p.circle == q.circle &&
+               Same(p.centre, q.centre) && p.radius == q.radius && p.verdict == q.verdict &&
+               p.contour.size() == q.contour.size() &&
+               std::equal(p.contour.begin(), p.contour.end(), q.contour.begin(),
+                          [](const QPolygonF& l, const QPolygonF& m) { return Same(l, m); });
+    };
+    return a.callSign == b.callSign && a.operatorName == b.operatorName && a.address == b.address && a.date == b.date &&
+           a.north == b.north && Same(a.area, b.area) && a.checkSummary == b.checkSummary && a.problems == b.problems &&
+           std::equal(a.neighbours.begin(), a.neighbours.end(), b.neighbours.begin(), b.neighbours.end(), samePlot) &&
+           std::equal(a.antennas.begin(), a.antennas.end(), b.antennas.begin(), b.antennas.end(), sameAntenna) &&
+           std::equal(a.zones.begin(), a.zones.end(), b.zones.begin(), b.zones.end(), sameZone);
+}
+
 std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, double cell)
 {
     const int nx = std::max(2, static_cast<int>(std::ceil(box.width() / cell)));
@@ -631,6 +666,12 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
 double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRectF& box, int columns, bool paint,
                       bool operatorLines)
 {
+    return DrawPlanLegend(painter, scene, box, columns, paint, operatorLines, nullptr);
+}
+
+double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRectF& box, int columns, bool paint,
+                      bool operatorLines, LegendCache* cache)
+{
     const double pt = PointSize(painter);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -643,16 +684,32 @@ double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRect
     double y = box.top();
 
     // A paragraph of text at (x, y) of the given width; returns its height.
+    const int dpi = painter.device()->logicalDpiY();
     const auto paragraph = [&](const QString& text, const QFont& face, double x, double top, double width) {
         painter.setFont(face);
-        const QFontMetricsF metrics(face, painter.device());
-        const QRectF used = metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text);
-        const QRectF area(x, top, width, used.height() + 1);
+        const auto measured = [&] {
+            const QFontMetricsF metrics(face, painter.device());
+            return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
+        };
+        double height = 0;
+        if (cache == nullptr)
+            height = measured();
+        else if (const auto key = std::make_tuple(text, face.bold(), width, dpi); cache->heights.count(key) != 0)
+            height = cache->heights.at(key);
+        else {
+            height = measured();
+            // A few dozen texts between two resizes; a long session of
+            // typing starts afresh now and then.
+            if (cache->heights.size() >= 512)
+                cache->heights.clear();
+            cache->heights.emplace(key, height);
+        }
+        const QRectF area(x, top, width, height + 1);
         if (paint) {
             painter.setPen(Qt::black);
             painter.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
         }
-        return used.height();
+        return height;
     };
 
     // The signs, in the columns.
@@ -746,9 +803,11 @@ void SitePlanView::SetStation(const Station& station, const StationResult& resul
 
 void SitePlanView::SetScene(SitePlanScene scene)
 {
+    if (SameScene(scene, scene_))
+        return;
     scene_ = std::move(scene);
     setAccessibleDescription(scene_.checkSummary);
-    drawn_ = QPixmap();
+    stale_ = true;
     update();
 }
 
@@ -762,29 +821,38 @@ void SitePlanView::Draw(QPainter& painter) const
     // The legend at the right where it fits there beside a plan wider than
     // tall, else below, as tall as it needs; cut at the foot where neither.
     const double side = std::clamp(all.width() * 0.38, 180.0, 320.0);
-    const bool whole = DrawPlanLegend(painter, scene_, QRectF(0, 0, side, all.height()), 1, false) <= all.height();
-    const double sideHeight = DrawPlanLegend(painter, scene_, QRectF(0, 0, side, all.height()), 1, false, whole);
+    LegendCache* const cache = &legend_;
+    const bool whole =
+        DrawPlanLegend(painter, scene_, QRectF(0, 0, side, all.height()), 1, false, true, cache) <= all.height();
+    const double sideHeight = DrawPlanLegend(painter, scene_, QRectF(0, 0, side, all.height()), 1, false, whole, cache);
     const int columns = all.width() >= 480 ? 2 : 1;
-    const double below = DrawPlanLegend(painter, scene_, all, columns, false);
+    const double below = DrawPlanLegend(painter, scene_, all, columns, false, true, cache);
     const bool wide = all.width() >= 1.2 * all.height();
     painter.setClipRect(all);
     if ((sideHeight <= all.height() && (wide || below > 0.5 * all.height())) || below > 0.6 * all.height()) {
         DrawSitePlan(painter, scene_, QRectF(all.left(), all.top(), all.width() - side - 8, all.height()));
-        DrawPlanLegend(painter, scene_, QRectF(all.right() - side, all.top(), side, all.height()), 1, true, whole);
+        DrawPlanLegend(painter, scene_, QRectF(all.right() - side, all.top(), side, all.height()), 1, true, whole,
+                       cache);
         return;
     }
     DrawSitePlan(painter, scene_, QRectF(all.left(), all.top(), all.width(), all.height() - below - 8));
-    DrawPlanLegend(painter, scene_, QRectF(all.left(), all.bottom() - below, all.width(), below), columns);
+    DrawPlanLegend(painter, scene_, QRectF(all.left(), all.bottom() - below, all.width(), below), columns, true, true,
+                   cache);
 }
 
 void SitePlanView::paintEvent(QPaintEvent* event)
 {
     const qreal ratio = devicePixelRatioF();
-    if (drawn_.isNull() || drawn_.size() != size() * ratio) {
+    if (drawn_.isNull() || drawn_.size() != size() * ratio || drawn_.devicePixelRatio() != ratio) {
         drawn_ = QPixmap(size() * ratio);
         drawn_.setDevicePixelRatio(ratio);
+        stale_ = true;
+    }
+    if (stale_) {
+        // Draw fills the whole pixmap first: the old drawing leaves nothing.
         QPainter painter(&drawn_);
         Draw(painter);
+        stale_ = false;
     }
     QPainter painter(this);
     painter.drawPixmap(event->rect(), drawn_,
@@ -794,13 +862,14 @@ void SitePlanView::paintEvent(QPaintEvent* event)
 void SitePlanView::resizeEvent(QResizeEvent* event)
 {
     drawn_ = QPixmap();
+    legend_.heights.clear();
     QWidget::resizeEvent(event);
 }
 
 void SitePlanView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        drawn_ = QPixmap();
+        stale_ = true;
     QWidget::changeEvent(event);
 }
 
