@@ -472,6 +472,34 @@ int PlanScaleFitting(const SitePlanScene& scene, double widthMm, double heightMm
     return 0;
 }
 
+QString PlanScaleProblem(const SitePlanScene& scene, double widthMm, double heightMm)
+{
+    if (PlanScaleFitting(scene, widthMm, heightMm) > 0)
+        return {};
+    if (TurnedExtent(scene).isNull())
+        return QStringLiteral("Kein Lageplan: weder Grenze noch Antennen mit Lage");
+    // The largest scale PlanScaleFitting tries is 1:500 000 000; a safety
+    // zone that needs a smaller one is some 10^5 km across.
+    const SitePlanScene::Zone* largest = nullptr;
+    for (const SitePlanScene::Zone& zone : scene.zones)
+        if (zone.circle && (largest == nullptr || !(zone.radius <= largest->radius)))
+            largest = &zone;
+    if (largest == nullptr || !std::isfinite(largest->radius) || largest->radius < 1e4)
+        return QStringLiteral("Kein Lageplan: Grenze und Antennen liegen für jeden Maßstab zu weit auseinander");
+    // Three figures and the power of ten: the radius is far beyond the
+    // centimetres of the legend.
+    int power = static_cast<int>(std::floor(std::log10(largest->radius)));
+    QString mantissa = QString::number(largest->radius / std::pow(10.0, power), 'f', 2);
+    if (mantissa == QLatin1String("10.00")) {  // 9.995 and up
+        mantissa = QStringLiteral("1.00");
+        ++power;
+    }
+    mantissa.replace(QLatin1Char('.'), QString::fromStdString(DecimalSeparator()));
+    return QStringLiteral("Kein Lageplan: Die Schutzzone „%1“ (Radius %2 · 10^%3 m) ist für jeden Maßstab zu groß")
+        .arg(largest->name, mantissa)
+        .arg(power);
+}
+
 PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRectF& box, double unitsPerMetre)
 {
     const double pt = PointSize(painter);

@@ -92,6 +92,11 @@ struct PlanFrame {
 // scene fits a box of the given millimetres; 0 where there is nothing to draw.
 int PlanScaleFitting(const SitePlanScene& scene, double widthMm, double heightMm);
 
+// Why PlanScaleFitting gives 0, in German, as the plan page says it: nothing
+// to draw, or a plan too large for the largest scale (with the largest zone's
+// radius where a zone is what makes it so); empty where a scale fits.
+QString PlanScaleProblem(const SitePlanScene& scene, double widthMm, double heightMm);
+
 // Draws the plan into `box`: the outlines, zones, antennas and their names,
 // the north arrow in a corner and the scale bar below. `unitsPerMetre` 0
 // fits the plan to the box; else the plan is drawn at that scale, centred.
