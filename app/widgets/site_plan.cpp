@@ -244,16 +244,31 @@ std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, doub
     const int ny = std::max(2, static_cast<int>(std::ceil(box.height() / cell)));
     const double dx = box.width() / nx;
     const double dy = box.height() / ny;
-    // The logarithm of the sum: near 1/r² and 1/r it is close to linear
-    // between grid points, so the crossing is placed well; clamped, since
-    // the sum is infinite at an antenna.
-    std::vector<double> level(static_cast<std::size_t>((nx + 1) * (ny + 1)));
-    const auto at = [&](int i, int j) -> double& {
-        return level[static_cast<std::size_t>(j) * static_cast<std::size_t>(nx + 1) + static_cast<std::size_t>(i)];
+    const auto index = [nx](int i, int j) {
+        return static_cast<std::size_t>(j) * static_cast<std::size_t>(nx + 1) + static_cast<std::size_t>(i);
     };
+    // The largest sum at every grid point; inside the zone where it is at
+    // least 1.
+    std::vector<double> sum(static_cast<std::size_t>((nx + 1) * (ny + 1)));
     for (int j = 0; j <= ny; ++j)
         for (int i = 0; i <= nx; ++i)
-            at(i, j) = std::clamp(std::log(sums.LargestAt(box.left() + i * dx, box.top() + j * dy)), -50.0, 50.0);
+            sum[index(i, j)] = sums.LargestAt(box.left() + i * dx, box.top() + j * dy);
+    const auto inside = [&](int i, int j) { return sum[index(i, j)] >= 1; };
+    // The logarithm of the sum: near 1/r² and 1/r it is close to linear
+    // between grid points, so the crossing is placed well; clamped, since
+    // the sum is infinite at an antenna. Wanted only at the ends of an edge
+    // the contour crosses and at the corners of a saddle: worked out there.
+    // (The clamped logarithm is at least 0 exactly where the sum is at least 1.)
+    std::vector<double> level(sum.size());
+    std::vector<char> known(sum.size(), 0);
+    const auto at = [&](int i, int j) {
+        const std::size_t k = index(i, j);
+        if (known[k] == 0) {
+            level[k] = std::clamp(std::log(sum[k]), -50.0, 50.0);
+            known[k] = 1;
+        }
+        return level[k];
+    };
 
     // Each crossing lies on one grid edge: edge 2·(j·(nx+1)+i) runs east
     // from point (i, j), the next number north from it.
@@ -270,23 +285,21 @@ std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, doub
         const double t = a == b ? 0.5 : std::clamp(a / (a - b), 0.0, 1.0);
         return QPointF(box.left() + (i + t * (i2 - i)) * dx, box.top() + (j + t * (j2 - j)) * dy);
     };
-    std::map<int, std::vector<int>> links;
-    const auto link = [&links](int a, int b) {
-        links[a].push_back(b);
-        links[b].push_back(a);
-    };
+    // The links between crossings, in the order the cells make them.
+    std::vector<std::pair<int, int>> pairs;
+    const auto link = [&pairs](int a, int b) { pairs.emplace_back(a, b); };
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
-            const bool sw = at(i, j) >= 0;
-            const bool se = at(i + 1, j) >= 0;
-            const bool ne = at(i + 1, j + 1) >= 0;
-            const bool nw = at(i, j + 1) >= 0;
+            const bool sw = inside(i, j);
+            const bool se = inside(i + 1, j);
+            const bool ne = inside(i + 1, j + 1);
+            const bool nw = inside(i, j + 1);
             const int s = east(i, j);
             const int e = north(i + 1, j);
             const int n = east(i, j + 1);
             const int w = north(i, j);
             const int kind = (sw ? 1 : 0) | (se ? 2 : 0) | (ne ? 4 : 0) | (nw ? 8 : 0);
-            const double centre = 0.25 * (at(i, j) + at(i + 1, j) + at(i + 1, j + 1) + at(i, j + 1));
+            const auto centre = [&] { return 0.25 * (at(i, j) + at(i + 1, j) + at(i + 1, j + 1) + at(i, j + 1)); };
             switch (kind) {
             case 1:
             case 14:
@@ -313,7 +326,7 @@ std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, doub
                 link(w, n);
                 break;
             case 5:  // the saddles: the cell's middle decides which corners join
-                if (centre >= 0) {
+                if (centre() >= 0) {
                     link(w, n);
                     link(s, e);
                 } else {
@@ -322,7 +335,7 @@ std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, doub
                 }
                 break;
             case 10:
-                if (centre >= 0) {
+                if (centre() >= 0) {
                     link(w, s);
                     link(e, n);
                 } else {
@@ -334,22 +347,40 @@ std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, doub
                 break;
             }
         }
+    // The crossed edges in rising order, each with the crossings it links
+    // to in the order met.
+    std::vector<int> edges;
+    edges.reserve(2 * pairs.size());
+    for (const auto& [a, b] : pairs) {
+        edges.push_back(a);
+        edges.push_back(b);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    const auto slot = [&edges](int edge) {
+        return static_cast<std::size_t>(std::lower_bound(edges.begin(), edges.end(), edge) - edges.begin());
+    };
+    std::vector<std::vector<int>> links(edges.size());
+    for (const auto& [a, b] : pairs) {
+        links[slot(a)].push_back(b);
+        links[slot(b)].push_back(a);
+    }
 
     // Walk the links into polylines: from the ends of open ones first, then
     // round the closed ones.
     std::vector<QPolygonF> lines;
-    std::map<int, bool> used;
+    std::vector<char> used(edges.size(), 0);
     const auto walk = [&](int start) {
         QPolygonF line;
         int previous = -1;
         int current = start;
         while (true) {
-            used[current] = true;
+            used[slot(current)] = 1;
             line << crossing(current);
-            const std::vector<int>& next = links[current];
+            const std::vector<int>& next = links[slot(current)];
             int step = -1;
             for (const int candidate : next)
-                if (candidate != previous && !used[candidate]) {
+                if (candidate != previous && used[slot(candidate)] == 0) {
                     step = candidate;
                     break;
                 }
@@ -364,12 +395,12 @@ std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, doub
         }
         lines.push_back(std::move(line));
     };
-    for (const auto& [edge, next] : links)
-        if (next.size() == 1 && !used[edge])
-            walk(edge);
-    for (const auto& [edge, next] : links)
-        if (!used[edge])
-            walk(edge);
+    for (std::size_t k = 0; k < edges.size(); ++k)
+        if (links[k].size() == 1 && used[k] == 0)
+            walk(edges[k]);
+    for (std::size_t k = 0; k < edges.size(); ++k)
+        if (used[k] == 0)
+            walk(edges[k]);
     return lines;
 }
 
