@@ -618,7 +618,7 @@ void Plan(Layout& layout, const Computed& c)
     const int scale = PlanScaleFitting(scene, kTextWidth, planHeight / layout.Mm(1));
     QString heading = QStringLiteral("Lageplan (Draufsicht)");
     QString stated = scale > 0 ? QStringLiteral("Maßstab 1:%1 auf A4, in Originalgröße gedruckt").arg(scale)
-                               : QStringLiteral("Kein Lageplan: weder Grenze noch Antennen mit Lage");
+                               : PlanScaleProblem(scene, kTextWidth, planHeight / layout.Mm(1));
     const QRectF planBox(layout.Left(), top + headingHeight, width, planHeight);
     const double unitsPerMetre = scale > 0 ? layout.Mm(1000.0 / scale) : 0;
     const double left = layout.Left();

@@ -203,22 +203,72 @@ SitePlanScene MakeSitePlanScene(const Station& station, const StationResult& res
     return scene;
 }
 
+namespace {
+
+// To the last bit: QPointF's own == forgives a relative 10^-12.
+bool Same(QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }
+
+bool Same(const QPolygonF& a, const QPolygonF& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](QPointF p, QPointF q) { return Same(p, q); });
+}
+
+}  // namespace
+
+bool SameScene(const SitePlanScene& a, const SitePlanScene& b)
+{
+    const auto samePlot = [](const SitePlanScene::Plot& p, const SitePlanScene::Plot& q) {
+        return p.use == q.use && Same(p.outline, q.outline);
+    };
+    const auto sameAntenna = [](const SitePlanScene::Antenna& p, const SitePlanScene::Antenna& q) {
+        return p.name == q.name && Same(p.at, q.at);
+    };
+    const auto sameZone = [](const SitePlanScene::Zone& p, const SitePlanScene::Zone& q) {
+        return p.name == q.name && p.caption == q.caption && p.colour == q.colour && p.circle == q.circle &&
+               Same(p.centre, q.centre) && p.radius == q.radius && p.verdict == q.verdict &&
+               p.contour.size() == q.contour.size() &&
+               std::equal(p.contour.begin(), p.contour.end(), q.contour.begin(),
+                          [](const QPolygonF& l, const QPolygonF& m) { return Same(l, m); });
+    };
+    return a.callSign == b.callSign && a.operatorName == b.operatorName && a.address == b.address && a.date == b.date &&
+           a.north == b.north && Same(a.area, b.area) && a.checkSummary == b.checkSummary && a.problems == b.problems &&
+           std::equal(a.neighbours.begin(), a.neighbours.end(), b.neighbours.begin(), b.neighbours.end(), samePlot) &&
+           std::equal(a.antennas.begin(), a.antennas.end(), b.antennas.begin(), b.antennas.end(), sameAntenna) &&
+           std::equal(a.zones.begin(), a.zones.end(), b.zones.begin(), b.zones.end(), sameZone);
+}
+
 std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, double cell)
 {
     const int nx = std::max(2, static_cast<int>(std::ceil(box.width() / cell)));
     const int ny = std::max(2, static_cast<int>(std::ceil(box.height() / cell)));
     const double dx = box.width() / nx;
     const double dy = box.height() / ny;
-    // The logarithm of the sum: near 1/r² and 1/r it is close to linear
-    // between grid points, so the crossing is placed well; clamped, since
-    // the sum is infinite at an antenna.
-    std::vector<double> level(static_cast<std::size_t>((nx + 1) * (ny + 1)));
-    const auto at = [&](int i, int j) -> double& {
-        return level[static_cast<std::size_t>(j) * static_cast<std::size_t>(nx + 1) + static_cast<std::size_t>(i)];
+    const auto index = [nx](int i, int j) {
+        return static_cast<std::size_t>(j) * static_cast<std::size_t>(nx + 1) + static_cast<std::size_t>(i);
     };
+    // The largest sum at every grid point; inside the zone where it is at
+    // least 1.
+    std::vector<double> sum(static_cast<std::size_t>((nx + 1) * (ny + 1)));
     for (int j = 0; j <= ny; ++j)
         for (int i = 0; i <= nx; ++i)
-            at(i, j) = std::clamp(std::log(sums.LargestAt(box.left() + i * dx, box.top() + j * dy)), -50.0, 50.0);
+            sum[index(i, j)] = sums.LargestAt(box.left() + i * dx, box.top() + j * dy);
+    const auto inside = [&](int i, int j) { return sum[index(i, j)] >= 1; };
+    // The logarithm of the sum: near 1/r² and 1/r it is close to linear
+    // between grid points, so the crossing is placed well; clamped, since
+    // the sum is infinite at an antenna. Wanted only at the ends of an edge
+    // the contour crosses and at the corners of a saddle: worked out there.
+    // (The clamped logarithm is at least 0 exactly where the sum is at least 1.)
+    std::vector<double> level(sum.size());
+    std::vector<char> known(sum.size(), 0);
+    const auto at = [&](int i, int j) {
+        const std::size_t k = index(i, j);
+        if (known[k] == 0) {
+            level[k] = std::clamp(std::log(sum[k]), -50.0, 50.0);
+            known[k] = 1;
+        }
+        return level[k];
+    };
 
     // Each crossing lies on one grid edge: edge 2·(j·(nx+1)+i) runs east
     // from point (i, j), the next number north from it.
@@ -235,23 +285,21 @@ std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, doub
         const double t = a == b ? 0.5 : std::clamp(a / (a - b), 0.0, 1.0);
         return QPointF(box.left() + (i + t * (i2 - i)) * dx, box.top() + (j + t * (j2 - j)) * dy);
     };
-    std::map<int, std::vector<int>> links;
-    const auto link = [&links](int a, int b) {
-        links[a].push_back(b);
-        links[b].push_back(a);
-    };
+    // The links between crossings, in the order the cells make them.
+    std::vector<std::pair<int, int>> pairs;
+    const auto link = [&pairs](int a, int b) { pairs.emplace_back(a, b); };
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
-            const bool sw = at(i, j) >= 0;
-            const bool se = at(i + 1, j) >= 0;
-            const bool ne = at(i + 1, j + 1) >= 0;
-            const bool nw = at(i, j + 1) >= 0;
+            const bool sw = inside(i, j);
+            const bool se = inside(i + 1, j);
+            const bool ne = inside(i + 1, j + 1);
+            const bool nw = inside(i, j + 1);
             const int s = east(i, j);
             const int e = north(i + 1, j);
             const int n = east(i, j + 1);
             const int w = north(i, j);
             const int kind = (sw ? 1 : 0) | (se ? 2 : 0) | (ne ? 4 : 0) | (nw ? 8 : 0);
-            const double centre = 0.25 * (at(i, j) + at(i + 1, j) + at(i + 1, j + 1) + at(i, j + 1));
+            const auto centre = [&] { return 0.25 * (at(i, j) + at(i + 1, j) + at(i + 1, j + 1) + at(i, j + 1)); };
             switch (kind) {
             case 1:
             case 14:
@@ -278,7 +326,7 @@ std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, doub
                 link(w, n);
                 break;
             case 5:  // the saddles: the cell's middle decides which corners join
-                if (centre >= 0) {
+                if (centre() >= 0) {
                     link(w, n);
                     link(s, e);
                 } else {
@@ -287,7 +335,7 @@ std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, doub
                 }
                 break;
             case 10:
-                if (centre >= 0) {
+                if (centre() >= 0) {
                     link(w, s);
                     link(e, n);
                 } else {
@@ -299,22 +347,40 @@ std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, doub
                 break;
             }
         }
+    // The crossed edges in rising order, each with the crossings it links
+    // to in the order met.
+    std::vector<int> edges;
+    edges.reserve(2 * pairs.size());
+    for (const auto& [a, b] : pairs) {
+        edges.push_back(a);
+        edges.push_back(b);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    const auto slot = [&edges](int edge) {
+        return static_cast<std::size_t>(std::lower_bound(edges.begin(), edges.end(), edge) - edges.begin());
+    };
+    std::vector<std::vector<int>> links(edges.size());
+    for (const auto& [a, b] : pairs) {
+        links[slot(a)].push_back(b);
+        links[slot(b)].push_back(a);
+    }
 
     // Walk the links into polylines: from the ends of open ones first, then
     // round the closed ones.
     std::vector<QPolygonF> lines;
-    std::map<int, bool> used;
+    std::vector<char> used(edges.size(), 0);
     const auto walk = [&](int start) {
         QPolygonF line;
         int previous = -1;
         int current = start;
         while (true) {
-            used[current] = true;
+            used[slot(current)] = 1;
             line << crossing(current);
-            const std::vector<int>& next = links[current];
+            const std::vector<int>& next = links[slot(current)];
             int step = -1;
             for (const int candidate : next)
-                if (candidate != previous && !used[candidate]) {
+                if (candidate != previous && used[slot(candidate)] == 0) {
                     step = candidate;
                     break;
                 }
@@ -329,12 +395,12 @@ std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, doub
         }
         lines.push_back(std::move(line));
     };
-    for (const auto& [edge, next] : links)
-        if (next.size() == 1 && !used[edge])
-            walk(edge);
-    for (const auto& [edge, next] : links)
-        if (!used[edge])
-            walk(edge);
+    for (std::size_t k = 0; k < edges.size(); ++k)
+        if (links[k].size() == 1 && used[k] == 0)
+            walk(edges[k]);
+    for (std::size_t k = 0; k < edges.size(); ++k)
+        if (used[k] == 0)
+            walk(edges[k]);
     return lines;
 }
 
@@ -435,6 +501,34 @@ int PlanScaleFitting(const SitePlanScene& scene, double widthMm, double heightMm
             if (factor * power >= needed)
                 return static_cast<int>(factor * power);
     return 0;
+}
+
+QString PlanScaleProblem(const SitePlanScene& scene, double widthMm, double heightMm)
+{
+    if (PlanScaleFitting(scene, widthMm, heightMm) > 0)
+        return {};
+    if (TurnedExtent(scene).isNull())
+        return QStringLiteral("Kein Lageplan: weder Grenze noch Antennen mit Lage");
+    // The largest scale PlanScaleFitting tries is 1:500 000 000; a safety
+    // zone that needs a smaller one is some 10^5 km across.
+    const SitePlanScene::Zone* largest = nullptr;
+    for (const SitePlanScene::Zone& zone : scene.zones)
+        if (zone.circle && (largest == nullptr || !(zone.radius <= largest->radius)))
+            largest = &zone;
+    if (largest == nullptr || !std::isfinite(largest->radius) || largest->radius < 1e4)
+        return QStringLiteral("Kein Lageplan: Grenze und Antennen liegen für jeden Maßstab zu weit auseinander");
+    // Three figures and the power of ten: the radius is far beyond the
+    // centimetres of the legend.
+    int power = static_cast<int>(std::floor(std::log10(largest->radius)));
+    QString mantissa = QString::number(largest->radius / std::pow(10.0, power), 'f', 2);
+    if (mantissa == QLatin1String("10.00")) {  // 9.995 and up
+        mantissa = QStringLiteral("1.00");
+        ++power;
+    }
+    mantissa.replace(QLatin1Char('.'), QString::fromStdString(DecimalSeparator()));
+    return QStringLiteral("Kein Lageplan: Die Schutzzone „%1“ (Radius %2 · 10^%3 m) ist für jeden Maßstab zu groß")
+        .arg(largest->name, mantissa)
+        .arg(power);
 }
 
 PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRectF& box, double unitsPerMetre)
@@ -631,6 +725,12 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
 double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRectF& box, int columns, bool paint,
                       bool operatorLines)
 {
+    return DrawPlanLegend(painter, scene, box, columns, paint, operatorLines, nullptr);
+}
+
+double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRectF& box, int columns, bool paint,
+                      bool operatorLines, LegendCache* cache)
+{
     const double pt = PointSize(painter);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -643,16 +743,32 @@ double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRect
     double y = box.top();
 
     // A paragraph of text at (x, y) of the given width; returns its height.
+    const int dpi = painter.device()->logicalDpiY();
     const auto paragraph = [&](const QString& text, const QFont& face, double x, double top, double width) {
         painter.setFont(face);
-        const QFontMetricsF metrics(face, painter.device());
-        const QRectF used = metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text);
-        const QRectF area(x, top, width, used.height() + 1);
+        const auto measured = [&] {
+            const QFontMetricsF metrics(face, painter.device());
+            return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
+        };
+        double height = 0;
+        if (cache == nullptr)
+            height = measured();
+        else if (const auto key = std::make_tuple(text, face.bold(), width, dpi); cache->heights.count(key) != 0)
+            height = cache->heights.at(key);
+        else {
+            height = measured();
+            // A few dozen texts between two resizes; a long session of
+            // typing starts afresh now and then.
+            if (cache->heights.size() >= 512)
+                cache->heights.clear();
+            cache->heights.emplace(key, height);
+        }
+        const QRectF area(x, top, width, height + 1);
         if (paint) {
             painter.setPen(Qt::black);
             painter.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
         }
-        return used.height();
+        return height;
     };
 
     // The signs, in the columns.
@@ -746,9 +862,11 @@ void SitePlanView::SetStation(const Station& station, const StationResult& resul
 
 void SitePlanView::SetScene(SitePlanScene scene)
 {
+    if (SameScene(scene, scene_))
+        return;
     scene_ = std::move(scene);
     setAccessibleDescription(scene_.checkSummary);
-    drawn_ = QPixmap();
+    stale_ = true;
     update();
 }
 
@@ -762,29 +880,38 @@ void SitePlanView::Draw(QPainter& painter) const
     // The legend at the right where it fits there beside a plan wider than
     // tall, else below, as tall as it needs; cut at the foot where neither.
     const double side = std::clamp(all.width() * 0.38, 180.0, 320.0);
-    const bool whole = DrawPlanLegend(painter, scene_, QRectF(0, 0, side, all.height()), 1, false) <= all.height();
-    const double sideHeight = DrawPlanLegend(painter, scene_, QRectF(0, 0, side, all.height()), 1, false, whole);
+    LegendCache* const cache = &legend_;
+    const bool whole =
+        DrawPlanLegend(painter, scene_, QRectF(0, 0, side, all.height()), 1, false, true, cache) <= all.height();
+    const double sideHeight = DrawPlanLegend(painter, scene_, QRectF(0, 0, side, all.height()), 1, false, whole, cache);
     const int columns = all.width() >= 480 ? 2 : 1;
-    const double below = DrawPlanLegend(painter, scene_, all, columns, false);
+    const double below = DrawPlanLegend(painter, scene_, all, columns, false, true, cache);
     const bool wide = all.width() >= 1.2 * all.height();
     painter.setClipRect(all);
     if ((sideHeight <= all.height() && (wide || below > 0.5 * all.height())) || below > 0.6 * all.height()) {
         DrawSitePlan(painter, scene_, QRectF(all.left(), all.top(), all.width() - side - 8, all.height()));
-        DrawPlanLegend(painter, scene_, QRectF(all.right() - side, all.top(), side, all.height()), 1, true, whole);
+        DrawPlanLegend(painter, scene_, QRectF(all.right() - side, all.top(), side, all.height()), 1, true, whole,
+                       cache);
         return;
     }
     DrawSitePlan(painter, scene_, QRectF(all.left(), all.top(), all.width(), all.height() - below - 8));
-    DrawPlanLegend(painter, scene_, QRectF(all.left(), all.bottom() - below, all.width(), below), columns);
+    DrawPlanLegend(painter, scene_, QRectF(all.left(), all.bottom() - below, all.width(), below), columns, true, true,
+                   cache);
 }
 
 void SitePlanView::paintEvent(QPaintEvent* event)
 {
     const qreal ratio = devicePixelRatioF();
-    if (drawn_.isNull() || drawn_.size() != size() * ratio) {
+    if (drawn_.isNull() || drawn_.size() != size() * ratio || drawn_.devicePixelRatio() != ratio) {
         drawn_ = QPixmap(size() * ratio);
         drawn_.setDevicePixelRatio(ratio);
+        stale_ = true;
+    }
+    if (stale_) {
+        // Draw fills the whole pixmap first: the old drawing leaves nothing.
         QPainter painter(&drawn_);
         Draw(painter);
+        stale_ = false;
     }
     QPainter painter(this);
     painter.drawPixmap(event->rect(), drawn_,
@@ -794,13 +921,14 @@ void SitePlanView::paintEvent(QPaintEvent* event)
 void SitePlanView::resizeEvent(QResizeEvent* event)
 {
     drawn_ = QPixmap();
+    legend_.heights.clear();
     QWidget::resizeEvent(event);
 }
 
 void SitePlanView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        drawn_ = QPixmap();
+        stale_ = true;
     QWidget::changeEvent(event);
 }
 

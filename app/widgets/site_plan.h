@@ -16,7 +16,9 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -90,6 +92,11 @@ struct PlanFrame {
 // scene fits a box of the given millimetres; 0 where there is nothing to draw.
 int PlanScaleFitting(const SitePlanScene& scene, double widthMm, double heightMm);
 
+// Why PlanScaleFitting gives 0, in German, as the plan page says it: nothing
+// to draw, or a plan too large for the largest scale (with the largest zone's
+// radius where a zone is what makes it so); empty where a scale fits.
+QString PlanScaleProblem(const SitePlanScene& scene, double widthMm, double heightMm);
+
 // Draws the plan into `box`: the outlines, zones, antennas and their names,
 // the north arrow in a corner and the scale bar below. `unitsPerMetre` 0
 // fits the plan to the box; else the plan is drawn at that scale, centred.
@@ -105,9 +112,27 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
 double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRectF& box, int columns = 1,
                       bool paint = true, bool operatorLines = true);
 
+// The heights of the legend's paragraphs met so far, by their text, face,
+// width and the device's resolution: the view measures its legend three
+// times a drawing (beside the plan with and without the operator's lines,
+// and below it), and a keystroke changes one or two of its texts at most.
+struct LegendCache {
+    std::map<std::tuple<QString, bool, double, int>, double> heights;
+};
+
+// The same, with the paragraphs' heights taken from `cache` where met.
+double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRectF& box, int columns, bool paint,
+                      bool operatorLines, LegendCache* cache);
+
+// Whether two scenes draw the same: every text, colour and coordinate equal,
+// the coordinates to the last bit.
+bool SameScene(const SitePlanScene& a, const SitePlanScene& b);
+
 // The plan view: a station's plan fitted to the widget, its legend beside
 // or below it. The scene is made when the station changes; the drawing is
-// kept as a pixmap and only copied at a repaint that changes nothing.
+// kept as a pixmap and only copied at a repaint that changes nothing, and
+// a new scene that draws the same as the last (a keystroke in a note, a
+// name of no zone) keeps it as well.
 class SitePlanView : public QWidget {
 public:
     explicit SitePlanView(QWidget* parent = nullptr);
@@ -129,7 +154,9 @@ private:
 
     SitePlanScene scene_;
     ContourCache contours_;
+    mutable LegendCache legend_;
     QPixmap drawn_;
+    bool stale_ = true;  // drawn_ shows another scene, size or look
 };
 
 }  // namespace peg

@@ -563,6 +563,43 @@ ZonePlacement PlaceCombined(const Outline& outline, const std::vector<ZoneSource
     return placed;
 }
 
+namespace {
+
+// PlaceCombined, from the answers met before where its figures are the same
+// to the last bit: the outline's corners, the antennas' positions and their
+// four distances are all it reads. The station window checks the site at
+// every keystroke, most of which leave the zones apart as they are, and the
+// proof along the edges is the dearest step of the check.
+ZonePlacement KeptPlaceCombined(const Outline& outline, const std::vector<ZoneSource>& sources)
+{
+    std::vector<double> key;
+    key.reserve(2 * outline.size() + 6 * sources.size() + 1);
+    key.push_back(static_cast<double>(outline.size()));
+    for (const PlanPoint& p : outline) {
+        key.push_back(Plain(p.x));
+        key.push_back(Plain(p.y));
+    }
+    for (const ZoneSource& s : sources) {
+        key.push_back(Plain(s.at.x));
+        key.push_back(Plain(s.at.y));
+        for (const double c : Coefficients(*s.figures))
+            key.push_back(c);
+    }
+    // A few sets of simultaneous configurations, a key typed and taken back.
+    constexpr std::size_t kKept = 16;
+    thread_local std::vector<std::pair<std::vector<double>, ZonePlacement>> kept;
+    for (const auto& [met, placement] : kept)
+        if (met == key)
+            return placement;
+    ZonePlacement placement = PlaceCombined(outline, sources);
+    if (kept.size() >= kKept)
+        kept.erase(kept.begin());
+    kept.emplace_back(std::move(key), placement);
+    return placement;
+}
+
+}  // namespace
+
 SiteCheck CheckSite(const Station& station, const StationResult& result)
 {
     SiteCheck check;
@@ -622,7 +659,7 @@ SiteCheck CheckSite(const Station& station, const StationResult& result)
         }
         if (read && !sources.empty())
             zone = CheckOf(computed->atOnePoint ? PlaceCircle(outline, sources.front().at, computed->radius)
-                                                : PlaceCombined(outline, sources));
+                                                : KeptPlaceCombined(outline, sources));
         if (!zone.checked || zone.placement.placement != Placement::Inside)
             check.allInside = false;
         check.groups.push_back(std::move(zone));

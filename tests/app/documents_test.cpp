@@ -315,6 +315,50 @@ private slots:
                      qPrintable(QStringLiteral("zone %1 px, expected %2").arg(measured).arg(8.40 * pixelsPerMetre)));
     }
 
+    // The plan page's line under its heading says why no plan is drawn.
+    void planPageSaysWhyThereIsNoPlan_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("stated");
+        // 10^30 W into the Yagi's 2 m configuration (11.5 dBi, 2 dB loss,
+        // time factor 0.5): the mean EIRP is 0.5 · 10^30 W · 10^0.95, and H
+        // gives the larger distance, since 377 Ω · 0.073 A/m = 27.52 V/m is
+        // below E's 28 V/m: d = √(30 Ω · 0.5 · 10^30 W · 10^0.95) /
+        // (27.521 V/m) = 4.2013 · 10^14 m (python3, decimal, 40 digits). The
+        // largest scale tried, 1:500 000 000, puts 90 000 km on the page's 180 mm.
+        QTest::newRow("a zone of 4 · 10^14 m")
+            << 0
+            << QStringLiteral(
+                   "Kein Lageplan: Die Schutzzone „Yagi“ (Radius 4,20 · 10^14 m) ist für jeden Maßstab zu groß");
+        // A corner of the outline 10^12 m east: small zones, a huge plan.
+        QTest::newRow("a corner 10^12 m away")
+            << 1 << QStringLiteral("Kein Lageplan: Grenze und Antennen liegen für jeden Maßstab zu weit auseinander");
+        // No outline, no neighbours, and no antenna's position reads.
+        QTest::newRow("nothing placed") << 2 << QStringLiteral("Kein Lageplan: weder Grenze noch Antennen mit Lage");
+    }
+    void planPageSaysWhyThereIsNoPlan()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, stated);
+        peg::Station station = ReadStation("plan.json");
+        if (change == 0)
+            station.configurations[2].watts.text = "1E30";
+        if (change == 1)
+            station.controllableArea[1].x.text = "1E12";
+        if (change == 2) {
+            station.controllableArea.clear();
+            station.neighbours.clear();
+            for (peg::StationAntenna& antenna : station.antennas)
+                antenna.x.unread = true;
+        }
+        const QString pdf = dir_.filePath(QStringLiteral("no-plan-%1.pdf").arg(change));
+        const std::optional<QString> failed = peg::WriteStationPdf(station, pdf);
+        QVERIFY2(!failed, failed ? qPrintable(*failed) : "");
+        const QString page = PageText(pdf, PageCount(pdf));
+        QVERIFY2(page.contains(QStringLiteral("Lageplan (Draufsicht) ") + stated), qPrintable(page.left(300)));
+        QVERIFY(!page.contains(QStringLiteral("Maßstab 1:")));
+    }
+
     // Twenty antennas of three bands each: the table runs over pages and
     // shows its header on each.
     void longTableRepeatsItsHeader()
