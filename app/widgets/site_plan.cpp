@@ -638,7 +638,10 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         painter.drawEllipse(at, 1.8 * pt, 1.8 * pt);
-        const QRectF text = metrics.boundingRect(antenna.name);
+        // A name wider than the plan is shortened; one beside the plan's edge
+        // goes to a place inside it, or is pushed in.
+        const QString name = metrics.elidedText(antenna.name, Qt::ElideRight, std::max(0.0, box.width() - 4 * pt));
+        const QRectF text = metrics.boundingRect(name);
         const double w = text.width() + 2 * pt;
         const double h = text.height();
         const double gap = 3 * pt;
@@ -656,7 +659,10 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
         double least = -1;
         for (const QPointF& corner : corners) {
             const QRectF candidate(corner, QSizeF(w, h));
-            double covered = 0;
+            // Beyond the plan's edge counts twice what a covered name does.
+            const QRectF within = candidate.intersected(box);
+            double covered =
+                box.contains(candidate) ? 0 : 2 * (w * h - (within.isValid() ? within.width() * within.height() : 0));
             for (const QRectF& other : taken) {
                 const QRectF overlap = candidate.intersected(other);
                 covered += overlap.isValid() ? overlap.width() * overlap.height() : 0;
@@ -668,12 +674,14 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
             if (covered == 0)
                 break;
         }
+        label.moveLeft(std::clamp(label.left(), box.left(), std::max(box.left(), box.right() - label.width())));
+        label.moveTop(std::clamp(label.top(), box.top(), std::max(box.top(), box.bottom() - label.height())));
         taken.push_back(label);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 200));
         painter.drawRect(label);
         painter.setPen(Qt::black);
-        painter.drawText(label, Qt::AlignCenter, antenna.name);
+        painter.drawText(label, Qt::AlignCenter, name);
     }
     painter.setClipping(false);
 
