@@ -454,7 +454,7 @@ std::vector<PlanCorner> CornersFromText(const std::string& text, const std::stri
 {
     std::vector<PlanCorner> corners;
     std::string_view rest = text;
-    while (!rest.empty() && corners.size() < kOutlineCornersLimit) {
+    while (!rest.empty()) {
         const std::size_t slash = rest.find('/');
         const std::string_view piece = Trimmed(rest.substr(0, slash));
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);

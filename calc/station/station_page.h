@@ -146,8 +146,8 @@ void SelectNeighbour(StationDocument& document, int index);
 // "0; 0 / 20; 0 / 20; 15 / 0; 15", with the locale's separator. Read back,
 // each corner is split at its first ";", the corners at each "/"; blanks
 // around them do not count, and a number that does not read is kept as
-// typed (the check names its corner). At most kOutlineCornersLimit corners
-// are taken: the rest would make a file no Pegulator reads.
+// typed (the check names its corner). More corners than a file holds are
+// read too: saving then refuses and says why, nothing is dropped.
 std::string CornersText(const std::vector<PlanCorner>& corners, const std::string& separator);
 std::vector<PlanCorner> CornersFromText(const std::string& text, const std::string& separator);
 

@@ -427,9 +427,28 @@ private slots:
     }
 
     // A station the file could not hold (a text longer than the reader
-    // takes) is not written: the box says why, and the file on disk stays.
+    // takes, more corners than an outline has) is not written: the box says
+    // why, the window keeps the changes, and the file on disk stays.
+    void aStationNoFileHoldsIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("address") << QStringLiteral("StationEdit17")
+                                 << QString(int(peg::kStationTextLimit) + 1, QLatin1Char('a'))
+                                 << QStringLiteral("nicht wieder öffnen");
+        QString corners;
+        for (int i = 0; i <= int(peg::kOutlineCornersLimit); ++i)
+            corners += QStringLiteral("%1; %2 / ").arg(i).arg(i % 2);
+        QTest::newRow("corners") << QStringLiteral("StationEdit21") << corners
+                                 << QStringLiteral("mehr als %1 Ecken").arg(peg::kOutlineCornersLimit);
+    }
+
     void aStationNoFileHoldsIsNotSaved()
     {
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        QFETCH(QString, why);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("station.json"));
         peg::test::Window w;
@@ -440,12 +459,13 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray before = saved.readAll();
         saved.close();
-        w.Find<QLineEdit>("StationEdit17")->setText(QString(int(peg::kStationTextLimit) + 1, QLatin1Char('a')));
+        w.Find<QLineEdit>(entry.toLatin1())->setText(text);
         const int shown = int(w.boxes.lines.size());
         Run(window, "StationSave1");
         QCOMPARE(int(w.boxes.lines.size()), shown + 1);
         QVERIFY2(w.boxes.lines.last().contains(QStringLiteral("nicht wieder öffnen")),
                  qPrintable(w.boxes.lines.last()));
+        QVERIFY2(w.boxes.lines.last().contains(why), qPrintable(w.boxes.lines.last()));
         QVERIFY(window->isWindowModified());
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), before);

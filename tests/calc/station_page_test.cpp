@@ -455,14 +455,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // A decimal point under the comma locale does not read.
                     CornersCase{"1.5; 2", {{{"1.5", true}, {"2"}}}, "1.5; 2"}));
 
-TEST(StationPage, AnOutlineTakesAtMostTheCornersAFileHolds)
+TEST(StationPage, AnOutlineKeepsEveryCornerTyped)
 {
     std::string typed;
     for (int i = 0; i < 250; ++i)
         typed += std::to_string(i) + "; 0 / ";
     const std::vector<PlanCorner> corners = CornersFromText(typed, ",");
-    ASSERT_EQ(corners.size(), kOutlineCornersLimit);
-    EXPECT_EQ(corners.back().x.text, "199");
+    ASSERT_EQ(corners.size(), 250U);
+    EXPECT_EQ(corners.back().x.text, "249");
 }
 
 // The new station's dipole, 100 W on 80 m, has a zone of 1.5719 m (d_E at
