@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -485,6 +486,56 @@ QString StepText(double metres)
     return text;
 }
 
+// A polyline with the points dropped that lie within `tolerance` of the
+// chord between the points kept either side of them (Douglas and Peucker):
+// the contour of a zone apart comes from a fine grid in many short steps,
+// and stroking each of them, dashed, is most of drawing it. A closed line
+// (first point again at the end) keeps both ends, so it stays closed.
+QPolygonF Simplified(const QPolygonF& line, double tolerance)
+{
+    const qsizetype n = line.size();
+    if (n < 3)
+        return line;
+    std::vector<char> keep(static_cast<std::size_t>(n), 0);
+    keep.front() = 1;
+    keep.back() = 1;
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    spans.reserve(64);
+    spans.emplace_back(0, n - 1);
+    const double limit = tolerance * tolerance;
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const QPointF a = line[first];
+        const QPointF chord = line[last] - a;
+        const double length = QPointF::dotProduct(chord, chord);
+        double farthest = -1;
+        qsizetype at = -1;
+        for (qsizetype i = first + 1; i < last; ++i) {
+            const QPointF d = line[i] - a;
+            // The squared distance from the chord, or from its point where
+            // it has no length (a closed line's ends).
+            const double cross = chord.x() * d.y() - chord.y() * d.x();
+            const double away = length > 0 ? cross * cross / length : QPointF::dotProduct(d, d);
+            if (away > farthest) {
+                farthest = away;
+                at = i;
+            }
+        }
+        if (at < 0 || farthest <= limit)
+            continue;
+        keep[static_cast<std::size_t>(at)] = 1;
+        spans.emplace_back(first, at);
+        spans.emplace_back(at, last);
+    }
+    QPolygonF kept;
+    kept.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        if (keep[static_cast<std::size_t>(i)] != 0)
+            kept << line[i];
+    return kept;
+}
+
 }  // namespace
 
 int PlanScaleFitting(const SitePlanScene& scene, double widthMm, double heightMm)
@@ -560,6 +611,11 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
         return page;
     };
 
+    // A tenth of the device's pixel in the painter's units.
+    const QTransform toDevice = painter.deviceTransform();
+    const double pixel = std::sqrt(std::abs(toDevice.determinant()));
+    const double tolerance = 0.1 / (pixel > 0 ? pixel : 1);
+
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(box);
@@ -593,17 +649,24 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
             painter.drawEllipse(place(zone.centre), r, r);
             continue;
         }
+        // Placed and thinned to a tenth of the device's pixel: the line
+        // drawn moves by no more than that, and keeps a fraction of its
+        // points.
+        std::vector<QPolygonF> lines;
+        lines.reserve(zone.contour.size());
+        for (const QPolygonF& line : zone.contour)
+            lines.push_back(Simplified(placed(line), tolerance));
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
-        for (const QPolygonF& line : zone.contour)
-            path.addPolygon(placed(line));
+        for (const QPolygonF& line : lines)
+            path.addPolygon(line);
         painter.setPen(Qt::NoPen);
         painter.drawPath(path);
         QPen pen(zone.colour, 1.2 * pt, Qt::DashLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        for (const QPolygonF& line : zone.contour)
-            painter.drawPolyline(placed(line));
+        for (const QPolygonF& line : lines)
+            painter.drawPolyline(line);
     }
     if (!scene.area.isEmpty()) {
         painter.setPen(QPen(Qt::black, 1.8 * pt, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
