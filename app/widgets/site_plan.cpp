@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEvent>
 #include <QPainter>
@@ -582,7 +583,8 @@ QString PlanScaleProblem(const SitePlanScene& scene, double widthMm, double heig
         .arg(power);
 }
 
-PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRectF& box, double unitsPerMetre)
+PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRectF& box, double unitsPerMetre,
+                       unsigned parts)
 {
     const double pt = PointSize(painter);
     // A few points inside the box, so that the area's thick edge is not cut.
@@ -597,8 +599,9 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
                                             : std::min(planBox.width() / std::max(extent.width(), 1e-3),
                                                        planBox.height() / std::max(extent.height(), 1e-3));
     frame.centre = planBox.center();
+    frame.middle = extent.center();
     const double k = frame.unitsPerMetre;
-    const QPointF middle = extent.center();
+    const QPointF middle = frame.middle;
     const auto place = [&](QPointF metres) {
         const QPointF t = Turned(metres, scene.north) - middle;
         return QPointF(frame.centre.x() + t.x() * k, frame.centre.y() - t.y() * k);
@@ -621,8 +624,9 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
     painter.setClipRect(box);
 
     // The neighbours first, the zones over them, the area's edge over those.
-    painter.setFont(PlanFont(7, false));
     for (const SitePlanScene::Plot& plot : scene.neighbours) {
+        if ((parts & kPlanPlots) == 0)
+            break;
         painter.setPen(QPen(QColor(kNeighbourColour), 0.8 * pt));
         painter.setBrush(QColor(235, 235, 235));
         const QPolygonF page = placed(plot.outline);
@@ -639,6 +643,8 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
         if (zone.circle)
             order.push_back(&zone);
     for (const SitePlanScene::Zone* drawn : order) {
+        if ((parts & kPlanZones) == 0)
+            break;
         const SitePlanScene::Zone& zone = *drawn;
         QColor fill = zone.colour;
         fill.setAlpha(40);
@@ -668,14 +674,17 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
         for (const QPolygonF& line : lines)
             painter.drawPolyline(line);
     }
-    if (!scene.area.isEmpty()) {
+    if (!scene.area.isEmpty() && (parts & kPlanEdges) != 0) {
         painter.setPen(QPen(Qt::black, 1.8 * pt, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolygon(placed(scene.area));
     }
     // The neighbours' uses over everything, in the middle of each plot.
+    painter.setFont(PlanFont(7, false));
     painter.setPen(QColor(kNeighbourColour));
     for (const SitePlanScene::Plot& plot : scene.neighbours) {
+        if ((parts & kPlanEdges) == 0)
+            break;
         const QPolygonF page = placed(plot.outline);
         QPointF sum;
         for (const QPointF& p : page)
@@ -697,6 +706,8 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
         taken.emplace_back(at.x() - 2 * pt, at.y() - 2 * pt, 4 * pt, 4 * pt);
     }
     for (const SitePlanScene::Antenna& antenna : scene.antennas) {
+        if ((parts & kPlanAntennas) == 0)
+            break;
         const QPointF at = place(antenna.at);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
@@ -747,6 +758,10 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
         painter.drawText(label, Qt::AlignCenter, name);
     }
     painter.setClipping(false);
+    if ((parts & kPlanMarks) == 0) {
+        painter.restore();
+        return frame;
+    }
 
     // North: an arrow in the strip at the right, turned as the plan is.
     const QPointF arrowCentre(box.right() - kNorthStrip * pt / 2, box.top() + 30 * pt);
@@ -944,10 +959,96 @@ void SitePlanView::SetScene(SitePlanScene scene)
 QSize SitePlanView::sizeHint() const { return {640, 420}; }
 QSize SitePlanView::minimumSizeHint() const { return {480, 320}; }
 
-void SitePlanView::Draw(QPainter& painter) const
+namespace {
+
+// The parts of a scene that the layers under and over the zones show.
+SitePlanScene StillOf(const SitePlanScene& scene)
 {
-    const QRectF all = QRectF(rect()).adjusted(8, 8, -8, -8);
-    painter.fillRect(rect(), Qt::white);
+    SitePlanScene still;
+    still.north = scene.north;
+    still.area = scene.area;
+    still.neighbours = scene.neighbours;
+    return still;
+}
+
+// The parts of a scene the legend shows: its texts and signs.
+SitePlanScene LegendOf(const SitePlanScene& scene)
+{
+    SitePlanScene legend;
+    legend.callSign = scene.callSign;
+    legend.operatorName = scene.operatorName;
+    legend.address = scene.address;
+    legend.date = scene.date;
+    legend.checkSummary = scene.checkSummary;
+    legend.problems = scene.problems;
+    // Of the plots, only whether there are any.
+    if (!scene.neighbours.empty())
+        legend.neighbours.emplace_back();
+    legend.zones.reserve(scene.zones.size());
+    for (const SitePlanScene::Zone& zone : scene.zones) {
+        SitePlanScene::Zone sign;
+        sign.caption = zone.caption;
+        sign.colour = zone.colour;
+        sign.circle = zone.circle;
+        sign.verdict = zone.verdict;
+        legend.zones.push_back(std::move(sign));
+    }
+    return legend;
+}
+
+// Rectangles and frames compared to the last bit (QRectF's == is fuzzy).
+bool SameRect(const QRectF& a, const QRectF& b)
+{
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
+bool SameFrame(const PlanFrame& a, const PlanFrame& b)
+{
+    return a.unitsPerMetre == b.unitsPerMetre && a.centre.x() == b.centre.x() && a.centre.y() == b.centre.y() &&
+           a.middle.x() == b.middle.x() && a.middle.y() == b.middle.y();
+}
+
+// The rectangle of a transparent layer's pixels that are not clear, in
+// device pixels; empty where it is clear throughout.
+QRect Painted(const QPixmap& layer)
+{
+    const QImage image = layer.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// A layer laid over what is drawn, pixel for pixel, within `within`
+// (device pixels).
+void Lay(QPainter& painter, const QPixmap& layer, const QRect& within)
+{
+    if (within.isEmpty())
+        return;
+    painter.save();
+    painter.setClipping(false);
+    painter.drawPixmap(QPointF(within.topLeft()) / layer.devicePixelRatio(), layer, QRectF(within));
+    painter.restore();
+}
+
+}  // namespace
+
+SitePlanView::Layout SitePlanView::Arrange(QPainter& painter) const
+{
+    Layout layout;
+    layout.all = QRectF(rect()).adjusted(8, 8, -8, -8);
+    const QRectF& all = layout.all;
     // The legend at the right where it fits there beside a plan wider than
     // tall, else below, as tall as it needs; cut at the foot where neither.
     const double side = std::clamp(all.width() * 0.38, 180.0, 320.0);
@@ -958,16 +1059,115 @@ void SitePlanView::Draw(QPainter& painter) const
     const int columns = all.width() >= 480 ? 2 : 1;
     const double below = DrawPlanLegend(painter, scene_, all, columns, false, true, cache);
     const bool wide = all.width() >= 1.2 * all.height();
-    painter.setClipRect(all);
     if ((sideHeight <= all.height() && (wide || below > 0.5 * all.height())) || below > 0.6 * all.height()) {
-        DrawSitePlan(painter, scene_, QRectF(all.left(), all.top(), all.width() - side - 8, all.height()));
-        DrawPlanLegend(painter, scene_, QRectF(all.right() - side, all.top(), side, all.height()), 1, true, whole,
-                       cache);
+        layout.plan = QRectF(all.left(), all.top(), all.width() - side - 8, all.height());
+        layout.legend = QRectF(all.right() - side, all.top(), side, all.height());
+        layout.columns = 1;
+        layout.operatorLines = whole;
+    } else {
+        layout.plan = QRectF(all.left(), all.top(), all.width(), all.height() - below - 8);
+        layout.legend = QRectF(all.left(), all.bottom() - below, all.width(), below);
+        layout.columns = columns;
+        layout.operatorLines = true;
+    }
+    return layout;
+}
+
+void SitePlanView::Draw(QPainter& painter, const Layout& layout) const
+{
+    painter.fillRect(rect(), Qt::white);
+    painter.setClipRect(layout.all);
+    DrawSitePlan(painter, scene_, layout.plan);
+    DrawPlanLegend(painter, scene_, layout.legend, layout.columns, true, layout.operatorLines, &legend_);
+}
+
+void SitePlanView::Redraw()
+{
+    Layout layout;
+    PlanFrame frame;
+    {
+        QPainter painter(&drawn_);
+        layout = Arrange(painter);
+        frame = DrawSitePlan(painter, scene_, layout.plan, 0, 0);
+    }
+    SitePlanScene still = StillOf(scene_);
+    const bool sameFrame = framed_ && frame.unitsPerMetre > 0 && SameFrame(frame, frame_) &&
+                           SameRect(layout.all, layout_.all) && SameRect(layout.plan, layout_.plan) &&
+                           SameScene(still, still_);
+    // The legend's part of the widget: beside the plan or below it, halfway
+    // across the gap between them; the plan paints nothing there.
+    const bool beside = layout.legend.left() > layout.plan.right();
+    const QRect legendArea =
+        beside ? QRect(QPoint(static_cast<int>(std::floor(layout.plan.right() + 4)), 0), rect().bottomRight())
+               : QRect(QPoint(0, static_cast<int>(std::floor(layout.plan.bottom() + 4))), rect().bottomRight());
+    const qreal ratio = drawn_.devicePixelRatio();
+    const QRect legendPixels(QPoint(qRound(legendArea.left() * ratio), qRound(legendArea.top() * ratio)),
+                             drawn_.rect().bottomRight());
+    if (sameFrame && !layered_ && !unlayered_) {
+        // The layers that do not move with the zones, for this and the next
+        // drawings in the same frame.
+        ground_ = QPixmap(drawn_.size());
+        ground_.setDevicePixelRatio(ratio);
+        ground_.fill(Qt::white);
+        {
+            QPainter painter(&ground_);
+            painter.setClipRect(layout.all);
+            DrawSitePlan(painter, scene_, layout.plan, 0, kPlanPlots);
+        }
+        const auto over = [&](QPixmap& layer, QRect& within, unsigned part) {
+            layer = QPixmap(drawn_.size());
+            layer.setDevicePixelRatio(ratio);
+            layer.fill(Qt::transparent);
+            {
+                QPainter painter(&layer);
+                painter.setClipRect(layout.all);
+                DrawSitePlan(painter, scene_, layout.plan, 0, part);
+            }
+            within = Painted(layer);
+        };
+        over(edges_, edgesRect_, kPlanEdges);
+        over(marks_, marksRect_, kPlanMarks);
+        layered_ = true;
+        // The north arrow turned east may reach into the legend, which is
+        // drawn over it: not drawn in layers then.
+        unlayered_ = marksRect_.intersects(legendPixels) || edgesRect_.intersects(legendPixels);
+        legendScene_ = {};
+        layout_.legend = {};
+    }
+    if (!sameFrame || unlayered_) {
+        // Another frame, plan or widget: drawn whole, as on the page. The
+        // layers are made when the next drawing keeps the frame.
+        QPainter painter(&drawn_);
+        Draw(painter, layout);
+        if (!sameFrame) {
+            framed_ = true;
+            layered_ = false;
+            unlayered_ = false;
+        }
+        frame_ = frame;
+        layout_ = layout;
+        still_ = std::move(still);
         return;
     }
-    DrawSitePlan(painter, scene_, QRectF(all.left(), all.top(), all.width(), all.height() - below - 8));
-    DrawPlanLegend(painter, scene_, QRectF(all.left(), all.bottom() - below, all.width(), below), columns, true, true,
-                   cache);
+    SitePlanScene legend = LegendOf(scene_);
+    if (!SameRect(layout.legend, layout_.legend) || layout.columns != layout_.columns ||
+        layout.operatorLines != layout_.operatorLines || !SameScene(legend, legendScene_)) {
+        QPainter painter(&ground_);
+        painter.fillRect(legendArea, Qt::white);
+        painter.setClipRect(layout.all.intersected(QRectF(legendArea)));
+        DrawPlanLegend(painter, scene_, layout.legend, layout.columns, true, layout.operatorLines, &legend_);
+        legendScene_ = std::move(legend);
+    }
+    layout_ = layout;
+    // The ground copied, the zones drawn on it, the edges laid over them,
+    // the antennas drawn and the marks laid over all.
+    drawn_ = ground_;
+    QPainter painter(&drawn_);
+    painter.setClipRect(layout.all);
+    DrawSitePlan(painter, scene_, layout.plan, 0, kPlanZones);
+    Lay(painter, edges_, edgesRect_);
+    DrawSitePlan(painter, scene_, layout.plan, 0, kPlanAntennas);
+    Lay(painter, marks_, marksRect_);
 }
 
 void SitePlanView::paintEvent(QPaintEvent* event)
@@ -977,11 +1177,12 @@ void SitePlanView::paintEvent(QPaintEvent* event)
         drawn_ = QPixmap(size() * ratio);
         drawn_.setDevicePixelRatio(ratio);
         stale_ = true;
+        framed_ = false;
+        layered_ = false;
     }
     if (stale_) {
-        // Draw fills the whole pixmap first: the old drawing leaves nothing.
-        QPainter painter(&drawn_);
-        Draw(painter);
+        // Every drawing fills the whole pixmap: the old one leaves nothing.
+        Redraw();
         stale_ = false;
     }
     QPainter painter(this);
@@ -998,8 +1199,11 @@ void SitePlanView::resizeEvent(QResizeEvent* event)
 
 void SitePlanView::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         stale_ = true;
+        framed_ = false;
+        layered_ = false;
+    }
     QWidget::changeEvent(event);
 }
 

@@ -86,6 +86,18 @@ std::vector<QPolygonF> ZoneContour(const ZoneSums& sums, const QRectF& box, doub
 struct PlanFrame {
     double unitsPerMetre = 0;  // the painter's units per metre of the plan
     QPointF centre;            // where the plan's centre lands, painter units
+    QPointF middle;            // the plan's centre, turned metres (x right, y up)
+};
+
+// The parts of the plan, in the order DrawSitePlan paints them: each over
+// those before it.
+enum PlanPart : unsigned {
+    kPlanPlots = 1,     // the neighbours' plots, filled and edged
+    kPlanZones = 2,     // the zones, those apart first, then the circles
+    kPlanEdges = 4,     // the controllable area's edge, the plots' uses
+    kPlanAntennas = 8,  // the antennas' dots and names
+    kPlanMarks = 16,    // the north arrow and the scale bar
+    kPlanAll = 31,
 };
 
 // The round scale 1:N (N in 1, 2, 2.5, 5 times a power of ten) at which the
@@ -101,8 +113,11 @@ QString PlanScaleProblem(const SitePlanScene& scene, double widthMm, double heig
 // the north arrow in a corner and the scale bar below. `unitsPerMetre` 0
 // fits the plan to the box; else the plan is drawn at that scale, centred.
 // Sizes of lines and type follow the painter's device (points), so the same
-// call draws on a screen and on a page. Returns the frame used.
-PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRectF& box, double unitsPerMetre = 0);
+// call draws on a screen and on a page. Returns the frame used. `parts`
+// (PlanPart) draws some of the plan only, where and as the whole would;
+// none returns the frame and draws nothing.
+PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRectF& box, double unitsPerMetre = 0,
+                       unsigned parts = kPlanAll);
 
 // The legend: the signs, each zone with its radius and the check's verdict,
 // and the operator, site and date, from the top of `box` down; returns the
@@ -132,7 +147,11 @@ bool SameScene(const SitePlanScene& a, const SitePlanScene& b);
 // or below it. The scene is made when the station changes; the drawing is
 // kept as a pixmap and only copied at a repaint that changes nothing, and
 // a new scene that draws the same as the last (a keystroke in a note, a
-// name of no zone) keeps it as well.
+// name of no zone) keeps it as well. A new scene in the same frame (a zone
+// moved or grown within the plan's extent) is drawn in layers: what lies
+// under the zones and the legend, and what lies over them and does not
+// move with them, are kept as pixmaps while they stay the same, and only
+// the zones and the antennas are drawn between them.
 class SitePlanView : public QWidget {
 public:
     explicit SitePlanView(QWidget* parent = nullptr);
@@ -150,13 +169,41 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void Draw(QPainter& painter) const;
+    // Where the plan and the legend go in the widget.
+    struct Layout {
+        QRectF all;     // inside the margin
+        QRectF plan;    // DrawSitePlan's box
+        QRectF legend;  // DrawPlanLegend's box
+        int columns = 1;
+        bool operatorLines = true;
+    };
+    Layout Arrange(QPainter& painter) const;
+    void Draw(QPainter& painter, const Layout& layout) const;
+    void Redraw();
 
     SitePlanScene scene_;
     ContourCache contours_;
     mutable LegendCache legend_;
     QPixmap drawn_;
     bool stale_ = true;  // drawn_ shows another scene, size or look
+
+    // The layers of the last drawing in layers, and what they show: the
+    // parts of the scene that do not move with the zones, the frame and the
+    // layout. `ground_` is opaque: white, the plots and the legend; `edges_`
+    // and `marks_` transparent, laid over the zones and over the antennas
+    // within their rectangles (device pixels) where they paint anything.
+    QPixmap ground_;
+    QPixmap edges_;
+    QPixmap marks_;
+    QRect edgesRect_;
+    QRect marksRect_;
+    bool layered_ = false;    // the layers are made and sized as drawn_
+    bool framed_ = false;     // frame_, layout_ and still_ are the last drawing's
+    bool unlayered_ = false;  // this frame's marks reach into the legend
+    SitePlanScene still_;     // the area, the plots and north drawn in them
+    SitePlanScene legendScene_;
+    PlanFrame frame_;
+    Layout layout_;
 };
 
 }  // namespace peg
