@@ -1030,14 +1030,16 @@ QRect Painted(const QPixmap& layer)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// A layer laid over what is drawn, pixel for pixel, within `within`
-// (device pixels).
-void Lay(QPainter& painter, const QPixmap& layer, const QRect& within)
+// A layer laid over what is drawn (or in its place), pixel for pixel,
+// within `within` (device pixels).
+void Lay(QPainter& painter, const QPixmap& layer, const QRect& within,
+         QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver)
 {
     if (within.isEmpty())
         return;
     painter.save();
     painter.setClipping(false);
+    painter.setCompositionMode(mode);
     painter.drawPixmap(QPointF(within.topLeft()) / layer.devicePixelRatio(), layer, QRectF(within));
     painter.restore();
 }
@@ -1083,11 +1085,20 @@ void SitePlanView::Draw(QPainter& painter, const Layout& layout) const
 
 void SitePlanView::Redraw()
 {
+    // The layout depends on the legend's texts and the widget's size alone.
+    SitePlanScene legend = LegendOf(scene_);
     Layout layout;
     PlanFrame frame;
     {
         QPainter painter(&drawn_);
-        layout = Arrange(painter);
+        if (arranged_ && SameScene(legend, arrangedFor_))
+            layout = arrangement_;
+        else {
+            layout = Arrange(painter);
+            arrangement_ = layout;
+            arrangedFor_ = legend;
+            arranged_ = true;
+        }
         frame = DrawSitePlan(painter, scene_, layout.plan, 0, 0);
     }
     SitePlanScene still = StillOf(scene_);
@@ -1133,6 +1144,7 @@ void SitePlanView::Redraw()
         unlayered_ = marksRect_.intersects(legendPixels) || edgesRect_.intersects(legendPixels);
         legendScene_ = {};
         layout_.legend = {};
+        composed_ = false;
     }
     if (!sameFrame || unlayered_) {
         // Another frame, plan or widget: drawn whole, as on the page. The
@@ -1147,9 +1159,9 @@ void SitePlanView::Redraw()
         frame_ = frame;
         layout_ = layout;
         still_ = std::move(still);
+        composed_ = false;
         return;
     }
-    SitePlanScene legend = LegendOf(scene_);
     if (!SameRect(layout.legend, layout_.legend) || layout.columns != layout_.columns ||
         layout.operatorLines != layout_.operatorLines || !SameScene(legend, legendScene_)) {
         QPainter painter(&ground_);
@@ -1157,12 +1169,18 @@ void SitePlanView::Redraw()
         painter.setClipRect(layout.all.intersected(QRectF(legendArea)));
         DrawPlanLegend(painter, scene_, layout.legend, layout.columns, true, layout.operatorLines, &legend_);
         legendScene_ = std::move(legend);
+        composed_ = false;
     }
     layout_ = layout;
     // The ground copied, the zones drawn on it, the edges laid over them,
-    // the antennas drawn and the marks laid over all.
-    drawn_ = ground_;
+    // the antennas drawn and the marks laid over all. Where the last drawing
+    // was made so on the same ground, its legend's part is the ground's
+    // already and only the plan's part is copied.
+    const QRect planPixels = beside ? QRect(QPoint(0, 0), QPoint(legendPixels.left() - 1, drawn_.height() - 1))
+                                    : QRect(QPoint(0, 0), QPoint(drawn_.width() - 1, legendPixels.top() - 1));
     QPainter painter(&drawn_);
+    Lay(painter, ground_, composed_ ? planPixels : drawn_.rect(), QPainter::CompositionMode_Source);
+    composed_ = true;
     painter.setClipRect(layout.all);
     DrawSitePlan(painter, scene_, layout.plan, 0, kPlanZones);
     Lay(painter, edges_, edgesRect_);
@@ -1179,6 +1197,8 @@ void SitePlanView::paintEvent(QPaintEvent* event)
         stale_ = true;
         framed_ = false;
         layered_ = false;
+        arranged_ = false;
+        composed_ = false;
     }
     if (stale_) {
         // Every drawing fills the whole pixmap: the old one leaves nothing.
@@ -1203,6 +1223,8 @@ void SitePlanView::changeEvent(QEvent* event)
         stale_ = true;
         framed_ = false;
         layered_ = false;
+        arranged_ = false;
+        composed_ = false;
     }
     QWidget::changeEvent(event);
 }

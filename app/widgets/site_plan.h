@@ -200,7 +200,12 @@ private:
     bool layered_ = false;    // the layers are made and sized as drawn_
     bool framed_ = false;     // frame_, layout_ and still_ are the last drawing's
     bool unlayered_ = false;  // this frame's marks reach into the legend
-    SitePlanScene still_;     // the area, the plots and north drawn in them
+    bool composed_ = false;   // drawn_ was made of the layers as they are
+    // The last layout worked out, and the legend it was for.
+    Layout arrangement_;
+    SitePlanScene arrangedFor_;
+    bool arranged_ = false;
+    SitePlanScene still_;  // the area, the plots and north drawn in them
     SitePlanScene legendScene_;
     PlanFrame frame_;
     Layout layout_;
