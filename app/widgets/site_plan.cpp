@@ -817,6 +817,12 @@ double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRect
 double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRectF& box, int columns, bool paint,
                       bool operatorLines, LegendCache* cache)
 {
+    return DrawPlanLegend(painter, scene, box, columns, paint, operatorLines, cache, nullptr);
+}
+
+double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRectF& box, int columns, bool paint,
+                      bool operatorLines, LegendCache* cache, LegendUnits* units)
+{
     const double pt = PointSize(painter);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -827,6 +833,28 @@ double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRect
     columns = std::max(1, columns);
     const double columnWidth = (box.width() - (columns - 1) * gap) / columns;
     double y = box.top();
+
+    // The units in turn: each is recorded with its band and what it shows
+    // (with `units`), and painted where `units->only` marks it, over white.
+    std::size_t unit = 0;
+    bool painting = paint;
+    const auto begin = [&](const QString& shows) {
+        if (units == nullptr)
+            return;
+        if (units->only == nullptr)
+            units->shown.push_back(shows);
+        else if (unit < units->only->size() && (*units->only)[unit] != 0) {
+            painting = paint;
+            if (painting)
+                painter.fillRect(units->bands[unit], Qt::white);
+        } else
+            painting = false;
+    };
+    const auto end = [&](const QRectF& band) {
+        if (units != nullptr && units->only == nullptr)
+            units->bands.push_back(band);
+        ++unit;
+    };
 
     // A paragraph of text at (x, y) of the given width; returns its height.
     const int dpi = painter.device()->logicalDpiY();
@@ -850,7 +878,7 @@ double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRect
             cache->heights.emplace(key, height);
         }
         const QRectF area(x, top, width, height + 1);
-        if (paint) {
+        if (painting) {
             painter.setPen(Qt::black);
             painter.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
         }
@@ -878,11 +906,13 @@ double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRect
         const double x = box.left() + c * (columnWidth + gap);
         for (std::size_t e = c * perColumn; e < std::min(entries.size(), (c + 1) * perColumn); ++e) {
             const Entry& entry = entries[e];
+            begin(
+                QStringLiteral("%1 %2 %3\n%4").arg(entry.kind).arg(entry.colour.rgba()).arg(entry.text, entry.verdict));
             double h = paragraph(entry.text, font, x + sign, top, columnWidth - sign);
             if (!entry.verdict.isEmpty())
                 h +=
                     paragraph(QStringLiteral("Prüfung: ") + entry.verdict, font, x + sign, top + h, columnWidth - sign);
-            if (paint) {
+            if (painting) {
                 const QPointF mid(x + sign / 2 - 2 * pt, top + 5.5 * pt);
                 QColor fill = entry.colour;
                 fill.setAlpha(40);
@@ -913,14 +943,27 @@ double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRect
                     break;
                 }
             }
+            // The band holds the sign's pen and its edge's shading above
+            // and below the text, the square cap left of it, and the
+            // shading of the type's lowest and highest row.
+            const double above = std::min(-1.0, 0.4 * pt - 1.5);
+            const double left = x - pt - 1;
+            end(QRectF(left, top + above, x + columnWidth - left, std::max(h + 2, 10.6 * pt + 1.5) - above));
             top += h + 3 * pt;
         }
         tallest = std::max(tallest, top - y);
     }
     y += tallest + 3 * pt;
-    y += paragraph(scene.checkSummary, bold, box.left(), y, box.width()) + 3 * pt;
+    // A line below the signs, across the box.
+    const auto line = [&](const QString& text, const QFont& face, double after) {
+        begin(QString::number(static_cast<int>(face.bold())) + text);
+        const double h = paragraph(text, face, box.left(), y, box.width());
+        end(QRectF(box.left(), y - 1, box.width(), h + 3));
+        y += h + after;
+    };
+    line(scene.checkSummary, bold, 3 * pt);
     if (!scene.problems.isEmpty())
-        y += paragraph(scene.problems, font, box.left(), y, box.width()) + 3 * pt;
+        line(scene.problems, font, 3 * pt);
     if (!operatorLines) {
         painter.restore();
         return y - box.top();
@@ -928,9 +971,9 @@ double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRect
     QString who = scene.operatorName;
     if (!scene.callSign.isEmpty())
         who += (who.isEmpty() ? QString() : QStringLiteral(", ")) + scene.callSign;
-    y += paragraph(QStringLiteral("Betreiber: ") + who, font, box.left(), y, box.width());
-    y += paragraph(QStringLiteral("Standort: ") + scene.address, font, box.left(), y, box.width());
-    y += paragraph(QStringLiteral("Datum der Anzeige: ") + scene.date, font, box.left(), y, box.width());
+    line(QStringLiteral("Betreiber: ") + who, font, 0);
+    line(QStringLiteral("Standort: ") + scene.address, font, 0);
+    line(QStringLiteral("Datum der Anzeige: ") + scene.date, font, 0);
     painter.restore();
     return y - box.top();
 }
@@ -1165,9 +1208,36 @@ void SitePlanView::Redraw()
     if (!SameRect(layout.legend, layout_.legend) || layout.columns != layout_.columns ||
         layout.operatorLines != layout_.operatorLines || !SameScene(legend, legendScene_)) {
         QPainter painter(&ground_);
-        painter.fillRect(legendArea, Qt::white);
         painter.setClipRect(layout.all.intersected(QRectF(legendArea)));
-        DrawPlanLegend(painter, scene_, layout.legend, layout.columns, true, layout.operatorLines, &legend_);
+        // Where only texts of the same heights changed (a radius, a
+        // verdict), those units alone are painted anew over white.
+        bool whole = !SameRect(layout.legend, layout_.legend) || layout.columns != layout_.columns ||
+                     layout.operatorLines != layout_.operatorLines;
+        LegendUnits before;
+        LegendUnits after;
+        if (!whole) {
+            DrawPlanLegend(painter, legendScene_, layout.legend, layout.columns, false, layout.operatorLines, &legend_,
+                           &before);
+            DrawPlanLegend(painter, scene_, layout.legend, layout.columns, false, layout.operatorLines, &legend_,
+                           &after);
+            whole = before.bands.size() != after.bands.size() ||
+                    !std::equal(before.bands.begin(), before.bands.end(), after.bands.begin(), SameRect);
+            // A band painted anew over another would wipe part of it.
+            for (std::size_t u = 0; u < after.bands.size() && !whole; ++u)
+                for (std::size_t v = 0; v < after.bands.size() && !whole; ++v)
+                    whole = u != v && before.shown[u] != after.shown[u] && after.bands[u].intersects(after.bands[v]);
+        }
+        if (whole) {
+            painter.fillRect(legendArea, Qt::white);
+            DrawPlanLegend(painter, scene_, layout.legend, layout.columns, true, layout.operatorLines, &legend_);
+        } else {
+            std::vector<char> changed(after.bands.size(), 0);
+            for (std::size_t u = 0; u < changed.size(); ++u)
+                changed[u] = before.shown[u] != after.shown[u] ? 1 : 0;
+            after.only = &changed;
+            DrawPlanLegend(painter, scene_, layout.legend, layout.columns, true, layout.operatorLines, &legend_,
+                           &after);
+        }
         legendScene_ = std::move(legend);
         composed_ = false;
     }

@@ -139,6 +139,21 @@ struct LegendCache {
 double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRectF& box, int columns, bool paint,
                       bool operatorLines, LegendCache* cache);
 
+// The units of a legend (a sign with its caption and verdict, a line
+// below them) as DrawPlanLegend lays them out: each one's band, which
+// holds all it paints, and what it shows. Given `only`, DrawPlanLegend
+// paints the units it marks alone, each over white in its band: a legend
+// whose texts changed but not their heights is painted again in part.
+struct LegendUnits {
+    std::vector<QRectF> bands;
+    std::vector<QString> shown;
+    const std::vector<char>* only = nullptr;
+};
+
+// The same, recording its units in `units` (where it has no `only`).
+double DrawPlanLegend(QPainter& painter, const SitePlanScene& scene, const QRectF& box, int columns, bool paint,
+                      bool operatorLines, LegendCache* cache, LegendUnits* units);
+
 // Whether two scenes draw the same: every text, colour and coordinate equal,
 // the coordinates to the last bit.
 bool SameScene(const SitePlanScene& a, const SitePlanScene& b);

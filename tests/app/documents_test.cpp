@@ -439,6 +439,67 @@ private slots:
                  qPrintable(QStringLiteral("%1 / %2").arg(yagiAcross).arg(dipoleAcross)));
     }
 
+    // A keystroke that keeps the plan's frame (the Yagi moved within the
+    // outline, its power changed) draws the view in layers: the ground,
+    // the zones, the edges laid over them, the antennas, the marks. It must
+    // show what a view drawing the same station whole shows, but for the
+    // rounding of a layer laid over the zones: no channel of any pixel more
+    // than 1 in 255 apart. Typed there and back and there again, so that
+    // the layers are made, kept and drawn in part (the legend's changed
+    // lines alone).
+    void planViewInLayersAsDrawnWhole_data()
+    {
+        QTest::addColumn<bool>("power");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Yagi at x 1 m") << false << QStringLiteral("1");
+        QTest::newRow("Yagi at x 7.3 m") << false << QStringLiteral("7.3");
+        // 13 + 4.20 m reaches over the outline's edge at x 15 m, into the
+        // neighbour's plot (to 30 m): the frame stays, the zone lies under
+        // the edge and the plot's use.
+        QTest::newRow("Yagi at x 13 m, over the edge") << false << QStringLiteral("13");
+        QTest::newRow("Yagi's 2 m at 10 W") << true << QStringLiteral("10");
+        QTest::newRow("Yagi's 2 m at 60 W") << true << QStringLiteral("60");
+    }
+    void planViewInLayersAsDrawnWhole()
+    {
+        QFETCH(bool, power);
+        QFETCH(QString, typed);
+        const peg::Station station = ReadStation("plan.json");
+        peg::Station changed = station;
+        (power ? changed.configurations[2].watts.text : changed.antennas[1].x.text) = typed.toStdString();
+        const auto set = [](peg::SitePlanView& view, const peg::Station& s) {
+            const peg::StationResult result = peg::ComputeStation(s);
+            view.SetStation(s, result, peg::CheckSite(s, result));
+            return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        // Shown, as in the window: a hidden widget is sent its resize
+        // again at every grab, which starts its drawing afresh.
+        peg::SitePlanView layered;
+        layered.resize(900, 560);
+        layered.show();
+        const QImage before = set(layered, station);
+        set(layered, changed);
+        set(layered, station);
+        const QImage after = set(layered, changed);
+        peg::SitePlanView whole;
+        whole.resize(900, 560);
+        const QImage expected = set(whole, changed);
+        QCOMPARE(after.size(), expected.size());
+        int moved = 0;
+        int largest = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) {
+                const QRgb a = after.pixel(x, y);
+                const QRgb e = expected.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                                    std::abs(qBlue(a) - qBlue(e))});
+                moved += before.pixel(x, y) != e ? 1 : 0;
+            }
+        // The keystroke changed the plan: else the comparison shows nothing.
+        QVERIFY2(moved > 100, qPrintable(QString::number(moved)));
+        QVERIFY2(largest <= 1, qPrintable(QString::number(largest)));
+    }
+
     // The zone apart traced on the grid reaches from each antenna as far as
     // figures.py found along 720 rays: 1.12 m from the dipole, 4.22 m from
     // the Yagi, 10 m east of it.
