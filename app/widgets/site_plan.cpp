@@ -625,7 +625,7 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
 
     // The neighbours first, the zones over them, the area's edge over those.
     for (const SitePlanScene::Plot& plot : scene.neighbours) {
-        if ((parts & kPlanPlots) == 0)
+        if ((parts & PlanPlots) == 0)
             break;
         painter.setPen(QPen(QColor(kNeighbourColour), 0.8 * pt));
         painter.setBrush(QColor(235, 235, 235));
@@ -643,7 +643,7 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
         if (zone.circle)
             order.push_back(&zone);
     for (const SitePlanScene::Zone* drawn : order) {
-        if ((parts & kPlanZones) == 0)
+        if ((parts & PlanZones) == 0)
             break;
         const SitePlanScene::Zone& zone = *drawn;
         QColor fill = zone.colour;
@@ -674,7 +674,7 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
         for (const QPolygonF& line : lines)
             painter.drawPolyline(line);
     }
-    if (!scene.area.isEmpty() && (parts & kPlanEdges) != 0) {
+    if (!scene.area.isEmpty() && (parts & PlanEdges) != 0) {
         painter.setPen(QPen(Qt::black, 1.8 * pt, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolygon(placed(scene.area));
@@ -683,7 +683,7 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
     painter.setFont(PlanFont(7, false));
     painter.setPen(QColor(kNeighbourColour));
     for (const SitePlanScene::Plot& plot : scene.neighbours) {
-        if ((parts & kPlanEdges) == 0)
+        if ((parts & PlanEdges) == 0)
             break;
         const QPolygonF page = placed(plot.outline);
         QPointF sum;
@@ -706,7 +706,7 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
         taken.emplace_back(at.x() - 2 * pt, at.y() - 2 * pt, 4 * pt, 4 * pt);
     }
     for (const SitePlanScene::Antenna& antenna : scene.antennas) {
-        if ((parts & kPlanAntennas) == 0)
+        if ((parts & PlanAntennas) == 0)
             break;
         const QPointF at = place(antenna.at);
         painter.setPen(Qt::NoPen);
@@ -758,7 +758,7 @@ PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRec
         painter.drawText(label, Qt::AlignCenter, name);
     }
     painter.setClipping(false);
-    if ((parts & kPlanMarks) == 0) {
+    if ((parts & PlanMarks) == 0) {
         painter.restore();
         return frame;
     }
@@ -1166,7 +1166,7 @@ void SitePlanView::Redraw()
         {
             QPainter painter(&ground_);
             painter.setClipRect(layout.all);
-            DrawSitePlan(painter, scene_, layout.plan, 0, kPlanPlots);
+            DrawSitePlan(painter, scene_, layout.plan, 0, PlanPlots);
         }
         const auto over = [&](QPixmap& layer, QRect& within, unsigned part) {
             layer = QPixmap(drawn_.size());
@@ -1179,8 +1179,8 @@ void SitePlanView::Redraw()
             }
             within = Painted(layer);
         };
-        over(edges_, edgesRect_, kPlanEdges);
-        over(marks_, marksRect_, kPlanMarks);
+        over(edges_, edgesRect_, PlanEdges);
+        over(marks_, marksRect_, PlanMarks);
         layered_ = true;
         // The north arrow turned east may reach into the legend, which is
         // drawn over it: not drawn in layers then.
@@ -1252,9 +1252,9 @@ void SitePlanView::Redraw()
     Lay(painter, ground_, composed_ ? planPixels : drawn_.rect(), QPainter::CompositionMode_Source);
     composed_ = true;
     painter.setClipRect(layout.all);
-    DrawSitePlan(painter, scene_, layout.plan, 0, kPlanZones);
+    DrawSitePlan(painter, scene_, layout.plan, 0, PlanZones);
     Lay(painter, edges_, edgesRect_);
-    DrawSitePlan(painter, scene_, layout.plan, 0, kPlanAntennas);
+    DrawSitePlan(painter, scene_, layout.plan, 0, PlanAntennas);
     Lay(painter, marks_, marksRect_);
 }
 

@@ -92,12 +92,12 @@ struct PlanFrame {
 // The parts of the plan, in the order DrawSitePlan paints them: each over
 // those before it.
 enum PlanPart : unsigned {
-    kPlanPlots = 1,     // the neighbours' plots, filled and edged
-    kPlanZones = 2,     // the zones, those apart first, then the circles
-    kPlanEdges = 4,     // the controllable area's edge, the plots' uses
-    kPlanAntennas = 8,  // the antennas' dots and names
-    kPlanMarks = 16,    // the north arrow and the scale bar
-    kPlanAll = 31,
+    PlanPlots = 1,     // the neighbours' plots, filled and edged
+    PlanZones = 2,     // the zones, those apart first, then the circles
+    PlanEdges = 4,     // the controllable area's edge, the plots' uses
+    PlanAntennas = 8,  // the antennas' dots and names
+    PlanMarks = 16,    // the north arrow and the scale bar
+    PlanAll = 31,
 };
 
 // The round scale 1:N (N in 1, 2, 2.5, 5 times a power of ten) at which the
@@ -117,7 +117,7 @@ QString PlanScaleProblem(const SitePlanScene& scene, double widthMm, double heig
 // (PlanPart) draws some of the plan only, where and as the whole would;
 // none returns the frame and draws nothing.
 PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRectF& box, double unitsPerMetre = 0,
-                       unsigned parts = kPlanAll);
+                       unsigned parts = PlanAll);
 
 // The legend: the signs, each zone with its radius and the check's verdict,
 // and the operator, site and date, from the top of `box` down; returns the
