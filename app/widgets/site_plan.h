@@ -91,7 +91,7 @@ struct PlanFrame {
 
 // The parts of the plan, in the order DrawSitePlan paints them: each over
 // those before it.
-enum PlanPart : unsigned {
+enum PlanPiece : unsigned {
     PlanPlots = 1,     // the neighbours' plots, filled and edged
     PlanZones = 2,     // the zones, those apart first, then the circles
     PlanEdges = 4,     // the controllable area's edge, the plots' uses
@@ -114,7 +114,7 @@ QString PlanScaleProblem(const SitePlanScene& scene, double widthMm, double heig
 // fits the plan to the box; else the plan is drawn at that scale, centred.
 // Sizes of lines and type follow the painter's device (points), so the same
 // call draws on a screen and on a page. Returns the frame used. `parts`
-// (PlanPart) draws some of the plan only, where and as the whole would;
+// (PlanPiece) draws some of the plan only, where and as the whole would;
 // none returns the frame and draws nothing.
 PlanFrame DrawSitePlan(QPainter& painter, const SitePlanScene& scene, const QRectF& box, double unitsPerMetre = 0,
                        unsigned parts = PlanAll);
