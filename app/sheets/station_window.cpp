@@ -67,27 +67,19 @@ StationWindow::StationWindow(Recalculator& recalculator, HelpViewer& help, Messa
     // Several configurations can be chosen at once, to be made a group.
     ui_.StationTable2->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    connect(ui_.StationTable1, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (filling_ || row < 0)
-            return;
-        SelectAntenna(*page_.document, row);
-        FillTables();
-        LoadDetail();
-    });
-    connect(ui_.StationTable2, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (filling_ || row < 0)
-            return;
-        SelectConfiguration(*page_.document, row);
-        FillTables();
-        LoadDetail();
-    });
-    connect(ui_.StationTable4, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (filling_ || row < 0)
-            return;
-        SelectNeighbour(*page_.document, row);
-        FillTables();
-        LoadDetail();
-    });
+    // Selecting a row loads what it holds into the detail controls.
+    const std::pair<QTableWidget*, void (*)(StationDocument&, int)> selections[] = {
+        {ui_.StationTable1, SelectAntenna},
+        {ui_.StationTable2, SelectConfiguration},
+        {ui_.StationTable4, SelectNeighbour}};
+    for (const auto& [table, select] : selections)
+        connect(table, &QTableWidget::currentCellChanged, this, [this, select = select](int row) {
+            if (filling_ || row < 0)
+                return;
+            select(*page_.document, row);
+            FillTables();
+            LoadDetail();
+        });
     connect(ui_.StationAntennaList, &QComboBox::activated, this, [this](int index) {
         MoveConfiguration(*page_.document, index);
         FillTables();
@@ -543,33 +535,37 @@ bool StationWindow::SaveStationAs()
     return SaveTo(path);
 }
 
-void StationWindow::WriteDocuments()
+QString StationWindow::ExportPath(const QString& caption, const QString& filter, const QString& suffix,
+                                  const QString& extension)
 {
+    // Named after the station's file: "dl1abc.station.json" proposes
+    // "dl1abc-unterlagen.pdf".
     QString proposed = file_.Path().isEmpty() ? QStringLiteral("station") : QFileInfo(file_.Path()).completeBaseName();
     if (proposed.endsWith(QStringLiteral(".station")))
         proposed.chop(8);
-    QString path =
-        boxes_.SaveFileName(QStringLiteral("Unterlagen als PDF speichern"), QStringLiteral("PDF-Dateien (*.pdf)"),
-                            proposed + QStringLiteral("-unterlagen.pdf"));
+    QString path = boxes_.SaveFileName(caption, filter, proposed + suffix + extension);
+    if (!path.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
+    return path;
+}
+
+void StationWindow::WriteDocuments()
+{
+    const QString path =
+        ExportPath(QStringLiteral("Unterlagen als PDF speichern"), QStringLiteral("PDF-Dateien (*.pdf)"),
+                   QStringLiteral("-unterlagen"), QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
     if (const std::optional<QString> error = WriteStationPdf(page_.document->station, path))
         boxes_.Show(Caption(), *error, true);
 }
 
 void StationWindow::WriteCsv()
 {
-    QString proposed = file_.Path().isEmpty() ? QStringLiteral("station") : QFileInfo(file_.Path()).completeBaseName();
-    if (proposed.endsWith(QStringLiteral(".station")))
-        proposed.chop(8);
-    QString path = boxes_.SaveFileName(QStringLiteral("Konfigurationen als CSV speichern"),
-                                       QStringLiteral("CSV-Dateien (*.csv)"), proposed + QStringLiteral(".csv"));
+    const QString path = ExportPath(QStringLiteral("Konfigurationen als CSV speichern"),
+                                    QStringLiteral("CSV-Dateien (*.csv)"), QString(), QStringLiteral(".csv"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-        path += QStringLiteral(".csv");
     // With the separator the window shows: a German spreadsheet reads ",".
     const char decimal = DecimalSeparator() == "," ? ',' : '.';
     const StationDocument& d = *page_.document;

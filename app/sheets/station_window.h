@@ -46,6 +46,10 @@ public:
     void PrintDocuments();
     // The configurations table as CSV, as `pegulator-calc station --csv`.
     void WriteCsv();
+    // The file an export goes to, asked for with a name after the station's
+    // file and `suffix`, given `extension` where the user left it out; empty
+    // where the dialog was cancelled.
+    QString ExportPath(const QString& caption, const QString& filter, const QString& suffix, const QString& extension);
     // A configuration taken over from the safety window: onto the antenna
     // the user picks, or a new one with `gain`.
     void TakeConfiguration(const StationConfiguration& configuration, const TypedNumber& gain, GainUnit unit);

@@ -1160,23 +1160,19 @@ void SitePlanView::Redraw()
     if (sameFrame && !layered_ && !unlayered_) {
         // The layers that do not move with the zones, for this and the next
         // drawings in the same frame.
-        ground_ = QPixmap(drawn_.size());
-        ground_.setDevicePixelRatio(ratio);
-        ground_.fill(Qt::white);
-        {
-            QPainter painter(&ground_);
-            painter.setClipRect(layout.all);
-            DrawSitePlan(painter, scene_, layout.plan, 0, PlanPlots);
-        }
-        const auto over = [&](QPixmap& layer, QRect& within, unsigned part) {
-            layer = QPixmap(drawn_.size());
+        const auto layerOf = [&](const QColor& ground, unsigned part) {
+            QPixmap layer(drawn_.size());
             layer.setDevicePixelRatio(ratio);
-            layer.fill(Qt::transparent);
-            {
-                QPainter painter(&layer);
-                painter.setClipRect(layout.all);
-                DrawSitePlan(painter, scene_, layout.plan, 0, part);
-            }
+            layer.fill(ground);
+            QPainter painter(&layer);
+            painter.setClipRect(layout.all);
+            DrawSitePlan(painter, scene_, layout.plan, 0, part);
+            painter.end();
+            return layer;
+        };
+        ground_ = layerOf(Qt::white, PlanPlots);
+        const auto over = [&](QPixmap& layer, QRect& within, unsigned part) {
+            layer = layerOf(Qt::transparent, part);
             within = Painted(layer);
         };
         over(edges_, edgesRect_, PlanEdges);
